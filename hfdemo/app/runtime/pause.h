@@ -1,0 +1,17 @@
+// The blocking pause taken between writing a command and reading its reply.
+#pragma once
+
+#include <functional>
+
+namespace runtime {
+
+// How many received bytes wait at the port (negative: the port gave an error).
+using input_probe = std::function<long()>;
+
+// Blocks the calling thread, running no event, for at most cap_seconds.  It
+// ends early once input has arrived and the line has then stayed quiet for
+// a gap long enough that a USB adapter's latency timer never splits a
+// reply.  With nothing arriving it lasts the whole cap.
+void pause(double cap_seconds, const input_probe& waiting);
+
+}  // namespace runtime
