@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks (exchange latency, idle poll loop, log appends).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${KORVANE_BUILD_DIR:-$top/build}
+"$top/scripts/setup-deps.sh"
+"$top/scripts/build.sh"
+for b in bench_serial bench_link bench_log; do
+  echo "== $b"
+  "$build/bin/$b"
+done
