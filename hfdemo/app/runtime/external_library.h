@@ -31,6 +31,7 @@ class external_library {
 
  private:
   std::string file_name_;
+  std::string path_;  // the override taken at construction; empty: the usual search
   void* handle_ = nullptr;
   std::map<std::string, void*> entries_;
 };
