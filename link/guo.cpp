@@ -1,1 +1,7 @@
-// placeholder
+#include "guo.h"
+
+namespace reader_link {
+
+runtime::object_ref<uo_232> guo;
+
+}  // namespace reader_link
