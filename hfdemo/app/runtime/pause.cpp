@@ -45,16 +45,20 @@ void pause(double cap_seconds, const input_probe& waiting, const pause_timing& t
   bool arrived = false;
   clock::time_point last_change = start;
 
+  // Every way out follows a sleep, so the caller's own count of the queue
+  // comes a full poll period after the last probe and is never taken for
+  // the next pass of a spinning loop.  The pause may thus overrun its cap
+  // by up to one poll period, never end before it.
   for (;;) {
+    timing.sleep(poll_period);
     const clock::time_point now = timing.now();
     if (now >= deadline) return;
     if (arrived && now - last_change >= quiet_gap) return;
-    timing.sleep(std::min<clock::duration>(poll_period, deadline - now));
 
     const long count = probe();
     if (count != last) {
       last = count;
-      last_change = timing.now();
+      last_change = now;
       if (count > before) arrived = true;
     }
   }
