@@ -45,6 +45,28 @@ extern "C" {
 #define SIO_P_MRK 0x28
 #define SIO_P_SPC 0x38
 
+/* sio_flowctrl / sio_getflow bits.  The kernel ties the two hardware
+ * directions together: either bit turns both on, and both read back. */
+#define SIO_FLOW_CTS 0x01   /* hold output while CTS is low */
+#define SIO_FLOW_RTS 0x02   /* drop RTS while the input queue is full */
+#define SIO_FLOW_TXXON 0x04 /* obey XON/XOFF from the far end */
+#define SIO_FLOW_RXXON 0x08 /* send XON/XOFF as the input queue fills */
+
+/* sio_lstatus bits: the modem lines that the far end drives. */
+#define SIO_S_CTS 0x01
+#define SIO_S_DSR 0x02
+#define SIO_S_RI 0x04
+#define SIO_S_CD 0x08
+
+/* sio_lctrl bits: the lines that this end drives. */
+#define SIO_C_DTR 0x01
+#define SIO_C_RTS 0x02
+
+/* sio_flush func values. */
+#define SIO_FLUSH_INPUT 0
+#define SIO_FLUSH_OUTPUT 1
+#define SIO_FLUSH_BOTH 2
+
 long sio_ioctl(long port, long baud, long mode);
 long sio_getch(long port);
 long sio_read(long port, char* buf, long length);

@@ -1,0 +1,50 @@
+#include "api232/src/port_state.h"
+
+#include <string>
+
+#include "api232/api232.h"
+#include "api232/port_table.h"
+
+namespace api232 {
+
+port_registry& port_registry::instance() {
+  // Never destroyed: a program may still call in from an exit handler.
+  static port_registry* registry = new port_registry;
+  return *registry;
+}
+
+long port_registry::open(long number) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (ports_.count(number) != 0) return SIO_BUSY;
+  const std::string device = device_for_port(number);
+  if (device.empty()) return SIO_BADPORT;
+
+  auto port = std::make_shared<open_port>(number);
+  const long result = port->line.open(device);
+  if (result != SIO_OK) return result;
+  ports_.emplace(number, std::move(port));
+  return SIO_OK;
+}
+
+std::shared_ptr<open_port> port_registry::find(long number) {
+  std::lock_guard<std::mutex> hold(lock_);
+  const auto it = ports_.find(number);
+  return it == ports_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<open_port> port_registry::take(long number) {
+  std::lock_guard<std::mutex> hold(lock_);
+  const auto it = ports_.find(number);
+  if (it == ports_.end()) return nullptr;
+  std::shared_ptr<open_port> port = std::move(it->second);
+  ports_.erase(it);
+  return port;
+}
+
+void port_registry::forget(const open_port& port) {
+  std::lock_guard<std::mutex> hold(lock_);
+  const auto it = ports_.find(port.number);
+  if (it != ports_.end() && it->second.get() == &port) ports_.erase(it);
+}
+
+}  // namespace api232
