@@ -61,8 +61,8 @@ void scripted_reader::wake() {
 }
 
 void scripted_reader::on_frame(responder r) {
-  std::lock_guard lock(mutex_);
-  responder_ = r ? std::make_shared<responder>(std::move(r)) : nullptr;
+  std::lock_guard lock(responder_mutex_);
+  responder_ = std::move(r);
 }
 
 void scripted_reader::answer(frame command, reply r) {
@@ -138,7 +138,6 @@ void scripted_reader::schedule_locked(const frame& bytes, clock::time_point star
 }
 
 std::optional<scripted_reader::reply> scripted_reader::answer_for(const frame& command) {
-  std::shared_ptr<responder> r;
   {
     std::lock_guard lock(mutex_);
     for (auto it = answers_.begin(); it != answers_.end(); ++it) {
@@ -148,10 +147,12 @@ std::optional<scripted_reader::reply> scripted_reader::answer_for(const frame& c
         return found;
       }
     }
-    r = responder_;
   }
-  if (r && *r) return (*r)(command);
-  return std::nullopt;
+  std::lock_guard lock(responder_mutex_);
+  if (!responder_) return std::nullopt;
+  // A copy, so that a responder that replaces itself keeps running safely.
+  const responder current = responder_;
+  return current(command);
 }
 
 frame scripted_reader::received() const {
@@ -244,10 +245,7 @@ void scripted_reader::run() {
         std::lock_guard lock(mutex_);
         received_.insert(received_.end(), got.begin(), got.end());
         for (std::uint8_t b : got) {
-          if (auto f = framer_.push(b)) {
-            frames_.push_back(*f);
-            completed.push_back(std::move(*f));
-          }
+          if (auto f = framer_.push(b)) completed.push_back(std::move(*f));
         }
         last_byte_ = now;
       } else if (n < 0 && errno == EIO) {
@@ -265,11 +263,14 @@ void scripted_reader::run() {
     }
     if (watch && !got.empty()) (*watch)(direction::received, got);
 
-    for (const frame& command : completed) {
-      if (auto r = answer_for(command)) {
-        std::lock_guard lock(mutex_);
-        schedule_locked(r->bytes, now + r->delay);
-      }
+    // A frame shows in frames() only once its reply is scheduled, so that a
+    // test that waits for the frame and then sends queues behind the reply.
+    for (frame& command : completed) {
+      auto r = answer_for(command);
+      std::lock_guard lock(mutex_);
+      if (r) schedule_locked(r->bytes, now + r->delay);
+      frames_.push_back(std::move(command));
+      changed_.notify_all();
     }
 
     frame written;

@@ -49,7 +49,9 @@ class scripted_reader {
 
   // Asked for every complete command frame that no scripted answer took.
   // No reply (std::nullopt) means silence. Runs on the reader's thread; it
-  // may call send() and the other members.
+  // may call send() and the other members. When on_frame returns, no call
+  // of the previous responder is running any more, so an object that
+  // answered through it may be destroyed.
   void on_frame(responder r);
 
   // One-shot scripted replies, taken in the order they were queued: the first
@@ -75,7 +77,8 @@ class scripted_reader {
   // Every byte received so far, garbage between frames included.
   frame received() const;
   bool wait_received(std::size_t count, std::chrono::milliseconds deadline) const;
-  // The complete command frames received so far.
+  // The complete command frames received so far. A frame is listed once the
+  // reply to it (if any) has been scheduled.
   std::vector<frame> frames() const;
   bool wait_frames(std::size_t count, std::chrono::milliseconds deadline) const;
   // Forgets received bytes and frames, and any half frame.
@@ -123,7 +126,10 @@ class scripted_reader {
     reply r;
   };
   std::deque<scripted> answers_;
-  std::shared_ptr<responder> responder_;
+  // Held while a responder runs; recursive so that a responder may replace
+  // itself.
+  std::recursive_mutex responder_mutex_;
+  responder responder_;
   std::shared_ptr<monitor> monitor_;
 
   int baud_ = 0;
