@@ -1,12 +1,14 @@
 // The recording stand-in for the serial library (see recording_api232.h).
 #include "tools/recording-api232/recording_api232.h"
 
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api232/api232.h"
@@ -21,6 +23,15 @@ struct recorder {
   std::string joined;
   std::map<std::string, long> fixed;
   std::deque<unsigned char> input;
+  // Scripted replies not yet triggered: (term, delay, bytes).
+  struct scripted_reply {
+    long term;
+    std::chrono::milliseconds delay;
+    std::vector<unsigned char> bytes;
+  };
+  std::deque<scripted_reply> replies;
+  // Triggered replies on their way: (arrival time, bytes).
+  std::deque<std::pair<std::chrono::steady_clock::time_point, std::vector<unsigned char>>> arriving;
   long read_total = 0;
   long read_interval = 0;
   long write_total = 0;
@@ -53,6 +64,16 @@ std::optional<long> record(recorder& r, const char* entry, const std::string& ar
   return it->second;
 }
 
+// Replies whose time has come join the input.
+void deliver(recorder& r) {
+  const auto now = std::chrono::steady_clock::now();
+  while (!r.arriving.empty() && r.arriving.front().first <= now) {
+    r.input.insert(r.input.end(), r.arriving.front().second.begin(),
+                   r.arriving.front().second.end());
+    r.arriving.pop_front();
+  }
+}
+
 long plain(const char* entry, std::initializer_list<std::string> parts) {
   recorder& r = state();
   std::lock_guard lock(r.mutex);
@@ -69,6 +90,8 @@ EXPORT void recording_api232_reset(void) {
   r.lines.clear();
   r.fixed.clear();
   r.input.clear();
+  r.replies.clear();
+  r.arriving.clear();
   r.read_total = r.read_interval = r.write_total = 0;
 }
 
@@ -95,6 +118,14 @@ EXPORT void recording_api232_queue_input(const unsigned char* bytes, long count)
   for (long i = 0; i < count; ++i) r.input.push_back(bytes[i]);
 }
 
+EXPORT void recording_api232_reply_on_putch(long term, long delay_ms, const unsigned char* bytes,
+                                            long count) {
+  recorder& r = state();
+  std::lock_guard lock(r.mutex);
+  r.replies.push_back({term, std::chrono::milliseconds(delay_ms),
+                       std::vector<unsigned char>(bytes, bytes + count)});
+}
+
 EXPORT long sio_ioctl(long port, long baud, long mode) {
   return plain("sio_ioctl", {num(port), num(baud), num(mode)});
 }
@@ -102,6 +133,7 @@ EXPORT long sio_ioctl(long port, long baud, long mode) {
 EXPORT long sio_getch(long port) {
   recorder& r = state();
   std::lock_guard lock(r.mutex);
+  deliver(r);
   if (auto fixed = record(r, "sio_getch", num(port))) return *fixed;
   if (r.input.empty()) return SIO_NODATA;
   const long b = r.input.front();
@@ -112,6 +144,7 @@ EXPORT long sio_getch(long port) {
 EXPORT long sio_read(long port, char* buf, long length) {
   recorder& r = state();
   std::lock_guard lock(r.mutex);
+  deliver(r);
   if (auto fixed = record(r, "sio_read", args({num(port), buf_arg(buf), num(length)}))) {
     return *fixed;
   }
@@ -123,7 +156,16 @@ EXPORT long sio_read(long port, char* buf, long length) {
   return n;
 }
 
-EXPORT long sio_putch(long port, long term) { return plain("sio_putch", {num(port), num(term)}); }
+EXPORT long sio_putch(long port, long term) {
+  recorder& r = state();
+  std::lock_guard lock(r.mutex);
+  if (!r.replies.empty() && r.replies.front().term == term) {
+    r.arriving.emplace_back(std::chrono::steady_clock::now() + r.replies.front().delay,
+                            std::move(r.replies.front().bytes));
+    r.replies.pop_front();
+  }
+  return record(r, "sio_putch", args({num(port), num(term)})).value_or(0);
+}
 
 EXPORT long sio_write(long port, char* buf, long length) {
   return plain("sio_write", {num(port), buf_arg(buf), num(length)});
@@ -134,6 +176,7 @@ EXPORT long sio_flush(long port, long func) { return plain("sio_flush", {num(por
 EXPORT long sio_iqueue(long port) {
   recorder& r = state();
   std::lock_guard lock(r.mutex);
+  deliver(r);
   if (auto fixed = record(r, "sio_iqueue", num(port))) return *fixed;
   return static_cast<long>(r.input.size());
 }

@@ -15,9 +15,15 @@
  * matching sio_Set*Timeouts.  recording_api232_set_result fixes the answer
  * of one entry; for sio_getch, sio_read and sio_iqueue the fixed answer
  * replaces their own and they then take no queued byte.
+ * recording_api232_reply_on_putch(term, delay_ms, bytes, count) scripts a
+ * reader: delay_ms after the next sio_putch that writes the byte value term
+ * (3, the end of a frame) those bytes join the input, as a reply that
+ * arrives while the program waits; several such replies are used up in the
+ * order given.
  * recording_api232_log returns the lines joined with '\n' (no trailing
  * one), valid until the next call into this library; recording_api232_reset
- * clears the log, the fixed answers, the queue and the stored time-outs.
+ * clears the log, the fixed answers, the queue, the scripted replies and the
+ * stored time-outs.
  * The companion library partial_api232 exports only sio_open, sio_close,
  * sio_putch and sio_getch, for tests of an entry that cannot be bound.
  */
@@ -32,6 +38,8 @@ void recording_api232_reset(void);
 const char* recording_api232_log(void);
 void recording_api232_set_result(const char* entry, long result);
 void recording_api232_queue_input(const unsigned char* bytes, long count);
+void recording_api232_reply_on_putch(long term, long delay_ms, const unsigned char* bytes,
+                                     long count);
 
 #ifdef __cplusplus
 }
