@@ -21,7 +21,12 @@ std::string trim(const std::string& text);
 
 std::string upper(const std::string& text);
 
-// Text to number: a text that is no number gives 0.
+// Text to number: a text that is no number gives 0.  A number is optional
+// blanks (code 32), an optional sign, decimal digits and optional blanks;
+// to_real also takes one decimal point ("0.25", ".5", "2.").  Anything else
+// ("12abc", "1e3", a tab, an empty text) is no number.  to_long wraps
+// around in 32 bits and to_integer in 16 ("32768" gives -32768), as the
+// runtime's whole-number arithmetic does.
 long to_long(const std::string& text);
 std::int16_t to_integer(const std::string& text);
 double to_real(const std::string& text);
@@ -29,7 +34,8 @@ double to_real(const std::string& text);
 // 16-bit whole-number arithmetic wraps around and never reports overflow.
 std::int16_t wrap16(long value);
 
-// The number format "000" (and "00"): zero-padded decimal.
+// The number format "000" (and "00"): zero-padded decimal; a negative
+// number keeps its sign in front of the zeros ("-005").
 std::string format_digits(long value, int width);
 
 // count blanks.
