@@ -16,6 +16,9 @@ struct framer_case {
   const char* left_over;
 };
 
+// Rows show by name in test listings.
+void PrintTo(const framer_case& c, std::ostream* os) { *os << c.name; }
+
 const framer_case kCases[] = {
     {"hf inventory poll",
      sim::family::hf,

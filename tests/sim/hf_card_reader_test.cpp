@@ -32,6 +32,9 @@ struct key_case {
   std::string error;  // when status is 01
 };
 
+// Rows show by name in test listings.
+void PrintTo(const key_case& c, std::ostream* os) { *os << c.name; }
+
 class read_key : public ::testing::TestWithParam<key_case> {};
 
 TEST_P(read_key, decides_the_read) {

@@ -61,12 +61,15 @@ class scripted_reader {
   void answer_any(reply r);
   std::size_t pending_answers() const;
 
+  // Pacing applies to output scheduled after the call.
   // Each byte takes 10 bits at this speed; 0 releases replies at once.
   void set_line_speed(int baud);
   // USB-adapter style: reply bytes leave in bursts of this many bytes, one
-  // burst per gap (the first one at once). 0 bytes turns bursts off.
+  // burst per gap (the first one at once, none before its last byte has
+  // crossed the line at the line speed). 0 bytes turns bursts off.
   void set_bursts(int bytes_per_burst, std::chrono::milliseconds gap);
-  // A half frame followed by this much quiet is dropped; 0 never drops.
+  // A half frame followed by this much quiet is dropped (default 200 ms, less
+  // than any program's pause); 0 never drops.
   void set_frame_timeout(std::chrono::milliseconds quiet);
 
   // Unsolicited bytes, paced like replies. Output leaves the line in the
