@@ -30,7 +30,9 @@ if [ "$simulated" = 1 ]; then
   log=$(mktemp)
   # The simulator reads its commands (a card put on or taken off, a scan)
   # from this terminal and names the port it serves on its first line.
-  "$bin/reader-sim" "$family" 0<&0 >"$log" 2>&1 &
+  keep=
+  [ -t 0 ] || keep=--keep-running
+  "$bin/reader-sim" "$family" $keep 0<&0 >"$log" 2>&1 &
   sim_pid=$!
   trap 'kill $sim_pid $tail_pid 2>/dev/null; rm -f "$log"' EXIT
   tail_pid=
