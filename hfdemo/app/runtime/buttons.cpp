@@ -1,0 +1,51 @@
+#include "buttons.h"
+
+#include <QPoint>
+
+#include "control_placement.h"
+#include "event_boundary.h"
+#include "group_box.h"
+#include "qt_text.h"
+
+namespace runtime {
+
+button::button(QWidget* parent, const char* name, const std::string& text, const layout_rect& where)
+    : QPushButton(caption_to_qt(text), parent) {
+  place_control(*this, name, where);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (clicked_) run_event(clicked_);
+  });
+}
+
+std::string button::text() const { return caption_from_qt(QPushButton::text()); }
+void button::set_text(const std::string& text) { setText(caption_to_qt(text)); }
+void button::on_clicked(std::function<void()> event) { clicked_ = std::move(event); }
+
+check_box::check_box(QWidget* parent, const char* name, const std::string& text,
+                     const layout_rect& where, bool checked)
+    : QCheckBox(caption_to_qt(text), parent) {
+  place_control(*this, name, where);
+  setChecked(checked);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (clicked_) run_event(clicked_);
+  });
+}
+
+std::string check_box::text() const { return caption_from_qt(QCheckBox::text()); }
+void check_box::on_clicked(std::function<void()> event) { clicked_ = std::move(event); }
+
+radio_button::radio_button(group_box& box, const char* name, const std::string& text,
+                           const layout_rect& where, bool checked)
+    : QRadioButton(caption_to_qt(text), &box) {
+  place_control(*this, name, where);
+  move(pos() - box.pos());
+  setChecked(checked);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (clicked_) run_event(clicked_);
+  });
+}
+
+std::string radio_button::text() const { return caption_from_qt(QRadioButton::text()); }
+void radio_button::on_clicked(std::function<void()> event) { clicked_ = std::move(event); }
+
+}  // namespace runtime

@@ -1,0 +1,26 @@
+// Labels, and the text-less static texts that the layouts use as rule lines.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <string>
+
+#include "layout_units.h"
+
+namespace runtime {
+
+class label : public QLabel {
+ public:
+  label(QWidget* parent, const char* name, const std::string& text, const layout_rect& where);
+
+  std::string text() const;
+  void set_text(const std::string& text);
+};
+
+// A thin horizontal line across its width.
+class rule_line : public QFrame {
+ public:
+  rule_line(QWidget* parent, const char* name, const layout_rect& where);
+};
+
+}  // namespace runtime
