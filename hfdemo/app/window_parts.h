@@ -1,0 +1,31 @@
+// What the composition root hands the main window: its two card pages and
+// its card-frame receiver, which live in the folders above this one.  An
+// empty factory gives an empty page, or an idle timing object.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "hfdemo/app/card_page.h"
+
+namespace runtime {
+class timing;
+}
+
+namespace hfdemo::app {
+
+class w_main_jh;
+
+// Called while the window is being built: its controls exist, the open
+// event has not run.
+using card_page_factory = std::function<std::unique_ptr<card_page>(w_main_jh& window)>;
+// Called by the open event.
+using timing_factory = std::function<std::unique_ptr<runtime::timing>(w_main_jh& window)>;
+
+struct window_parts {
+  card_page_factory tp_2;  // "S 5 0 / S 7 0"
+  card_page_factory tp_3;  // "I S O 1 5 6 9 3"
+  timing_factory iuo_zd;   // the receiver of the card frames the reader sends by itself
+};
+
+}  // namespace hfdemo::app
