@@ -12,7 +12,8 @@ QRect to_pixels(const layout_rect& units) {
                y_to_pixels(units.height));
 }
 
-int x_from_pixels(int x_pixels) { return x_pixels * 32 / 7; }
+// The fewest units that convert back to the same pixels.
+int x_from_pixels(int x_pixels) { return (x_pixels * 32 + (x_pixels < 0 ? -6 : 6)) / 7; }
 int y_from_pixels(int y_pixels) { return y_pixels * 4; }
 
 }  // namespace runtime

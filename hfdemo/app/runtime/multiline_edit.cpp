@@ -80,6 +80,8 @@ multiline_edit::multiline_edit(QWidget* parent, const char* name, const layout_r
   });
 }
 
+multiline_edit::~multiline_edit() { disconnect(document(), nullptr, this, nullptr); }
+
 void multiline_edit::set_text(const std::string& text) {
   writing_ = true;
   setPlainText(shown_form(text));

@@ -16,6 +16,7 @@ namespace runtime {
 class multiline_edit : public QPlainTextEdit {
  public:
   multiline_edit(QWidget* parent, const char* name, const layout_rect& where);
+  ~multiline_edit() override;
 
   const std::string& text() const { return text_; }
   void set_text(const std::string& text);

@@ -20,10 +20,15 @@ tab_control::tab_control(QWidget* parent, const char* name, const layout_rect& w
           [this](int qt_index) { user_changed_page(qt_index); });
 }
 
+// Pages go before the tab control does, and each going moves the current
+// page: none of that is the user's.
+tab_control::~tab_control() { disconnect(tabBar(), nullptr, this, nullptr); }
+
 void tab_control::add_page(QWidget& page, const std::string& tab_text) {
   switching_ = true;
   addTab(&page, caption_to_qt(tab_text));
   shown_ = currentIndex();
+  pages_ = count();
   switching_ = false;
 }
 
@@ -41,6 +46,12 @@ void tab_control::on_selectionchanging(std::function<long(int oldindex, int newi
 
 void tab_control::user_changed_page(int qt_index) {
   if (switching_ || qt_index == shown_) return;
+  if (count() != pages_) {
+    // A page was taken away (its widget went): the program's doing.
+    shown_ = qt_index;
+    pages_ = count();
+    return;
+  }
   const int old_index = shown_;
   switching_ = true;
   setCurrentIndex(old_index);

@@ -16,6 +16,7 @@ namespace runtime {
 class tab_control : public QTabWidget {
  public:
   tab_control(QWidget* parent, const char* name, const layout_rect& where);
+  ~tab_control() override;
 
   // Adds page (which the tab control then owns on Qt's side) with its tab text.
   void add_page(QWidget& page, const std::string& tab_text);
@@ -30,6 +31,7 @@ class tab_control : public QTabWidget {
 
   std::function<long(int, int)> selectionchanging_;
   int shown_ = -1;
+  int pages_ = 0;
   bool switching_ = false;
 };
 
