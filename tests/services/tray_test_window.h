@@ -1,0 +1,79 @@
+// A window wired to the tray functions the way the programs' main windows
+// are: minimising hides it to the tray, the tray's click (or a restore from
+// the taskbar after the fallback) runs the return steps.  It records its
+// mouse-move events and how often it came back.
+#pragma once
+
+#include "hfdemo/app/runtime/tray_service.h"
+#include "hfdemo/app/runtime/window_handles.h"
+#include "hfdemo/app/tray_functions.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindowStateChangeEvent>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace services_test {
+
+struct mouse_move {
+  int xpos;
+  int ypos;
+};
+
+class tray_test_window : public QWidget, public runtime::handle_target {
+ public:
+  tray_test_window(std::string icon_file, std::string tip)
+      : handle_(runtime::register_handle(*this)),
+        tray_(handle_, std::move(icon_file), std::move(tip)) {
+    resize(200, 100);
+  }
+  ~tray_test_window() override { runtime::unregister_handle(handle_); }
+
+  long handle() const { return handle_; }
+  hfdemo::app::tray_functions& tray() { return tray_; }
+
+  QWidget* handle_widget() override { return this; }
+  void mousemove(unsigned long /*flags*/, int xpos, int ypos) override {
+    moves.push_back({xpos, ypos});
+    if (hfdemo::app::tray_functions::is_return_from_tray(isVisible(), xpos, ypos))
+      return_from_tray();
+  }
+
+  std::vector<mouse_move> moves;
+  int returns = 0;
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::WindowStateChange) {
+      const bool was_minimised =
+          static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
+      if (isMinimized() && !was_minimised) resize_event(1);
+      if (!isMinimized() && was_minimised) resize_event(0);
+    }
+    QWidget::changeEvent(e);
+  }
+
+ private:
+  void resize_event(int sizetype) {
+    if (sizetype == 1)
+      tray_.hide_to_tray();
+    else if (tray_.restored_from_taskbar())
+      return_from_tray();
+  }
+
+  void return_from_tray() {
+    ++returns;
+    setVisible(true);
+    runtime::OpenIcon(handle_);
+    runtime::SetForegroundWindow(handle_);
+    tray_.removefromtray();
+  }
+
+  long handle_;
+  hfdemo::app::tray_functions tray_;
+};
+
+}  // namespace services_test
