@@ -16,6 +16,7 @@
 #include "hfdemo/app/runtime/timing.h"
 #include "hfdemo/app/runtime/window.h"
 #include "hfdemo/app/system_command_page.h"
+#include "hfdemo/app/tray_functions.h"
 #include "hfdemo/app/uo_comctl_statusbar.h"
 #include "hfdemo/app/uo_timing.h"
 #include "hfdemo/app/window_parts.h"
@@ -68,6 +69,10 @@ class w_main_jh : public runtime::window {
   std::string wf_getre(std::int16_t al_len);
   bool addtotray();
   void removefromtray();
+  // The card pages' "Excel Wedge": sets ib_hide and hides the window to the
+  // tray (or, where no icon can show, leaves it minimised on the taskbar),
+  // in place of "ib_hide = true, visible = false, addtotray()".
+  void hide_for_wedge();
 
   // Control events.
   void cb_5_clicked();  // Save
@@ -81,11 +86,15 @@ class w_main_jh : public runtime::window {
 
  private:
   void connect_events();
+  // Shown again, the icon gone, polling stopped, ib_hide false.
+  void return_from_tray();
 
   window_parts parts_;
   // The started status-bar clock: the open event keeps no variable for it,
   // and it ticks until the program ends.
   std::unique_ptr<uo_time> clock_;
+  // hicon above mirrors the handle this holds.
+  tray_functions tray_{handle(), "korvane.ico", title};
 };
 
 }  // namespace hfdemo::app
