@@ -1,0 +1,70 @@
+// The running window on a real X server (a private Xvfb), saved as a PNG
+// into the build's artefact folder so that its look can be checked against
+// the layout.
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QTabBar>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+using app_test::main_window;
+
+// Distinct colours in a coarse sample: a window still being drawn is one
+// flat colour.
+int colours_in(const QImage& image) {
+  QSet<QRgb> seen;
+  for (int y = 0; y < image.height(); y += 4) {
+    for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
+  }
+  return static_cast<int>(seen.size());
+}
+
+// What the X server shows of the window, once it shows what the window
+// draws now (the server gets the window's pixels a little after a change).
+QImage shot_of(QWidget& w) {
+  const QImage drawn = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage shown;
+  const bool current = QTest::qWaitFor(
+      [&] {
+        shown = w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return shown == drawn;
+      },
+      5000);
+  EXPECT_TRUE(current) << "the screen never showed the window's current drawing";
+  return shown;
+}
+
+void save(const QImage& image, const char* name) {
+  QDir().mkpath(KORVANE_ARTIFACT_DIR);
+  const QString path = QDir(KORVANE_ARTIFACT_DIR).filePath(QString::fromLatin1(name));
+  EXPECT_TRUE(image.save(path)) << path.toStdString();
+}
+
+TEST_F(main_window, ScreenshotOfTheSystemCommandPage) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+  auto& w = open();
+  w.mle_1.append_line("Success..  10:15:42");
+  w.mle_1.append_line("Card Number:1A2B3C4D");
+  w.mle_1.append_line("Card Data:00112233445566778899AABBCCDDEEFF");
+  w.mle_1.append_line("");
+  w.mle_1.scroll_to_line(w.mle_1.line_count());
+  const QImage image = shot_of(w);
+  EXPECT_EQ(image.size(), QSize(673, 509));
+  EXPECT_GT(colours_in(image), 8);
+  save(image, "main-window.png");
+}
+
+TEST_F(main_window, ScreenshotOfAnEmptyCardPage) {
+  auto& w = open();
+  QTabBar* bar = w.tab_1.tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  ASSERT_EQ(w.tab_1.selected_tab(), 2);
+  save(shot_of(w), "main-window-tp_2.png");
+}
+
+}  // namespace
