@@ -89,8 +89,10 @@ void multiline_edit::set_text(const std::string& text) {
   writing_ = false;
 }
 
-void multiline_edit::append_line(const std::string& line) {
-  const std::string added = line + "\r\n";
+void multiline_edit::append_line(const std::string& line) { append(line + "\r\n"); }
+
+void multiline_edit::append(const std::string& added) {
+  if (added.empty()) return;
   writing_ = true;
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);

@@ -21,6 +21,10 @@ class multiline_edit : public QPlainTextEdit {
   const std::string& text() const { return text_; }
   void set_text(const std::string& text);
 
+  // The same as set_text(text() + added): for writers that add an item and
+  // its line end in separate steps.  A CR at the end of the text and an LF
+  // at the start of added make one line end.
+  void append(const std::string& added);
   // The same as set_text(text() + line + CR LF).
   void append_line(const std::string& line);
 
