@@ -19,6 +19,8 @@
 // Last: Xlib's macros (None, Bool, KeyPress) would clash with Qt's names.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -119,9 +121,9 @@ class Keystrokes : public testing::TestWithParam<layout_case> {
   void TearDown() override {
     // The spare keycodes bound for missing characters go back a little
     // after the text.
-    EXPECT_TRUE(recorder_window::wait_until(
-        [this] { return count_unbound_keycodes() == unbound_keycodes; }))
-        << "spare keycodes still bound";
+    EXPECT_TRUE(recorder_window::wait_until([this] {
+      return count_unbound_keycodes() == unbound_keycodes;
+    })) << "spare keycodes still bound";
     set_locks({});
     XkbLockGroup(display, XkbUseCoreKbd, 0);
     XSync(display, False);
@@ -152,9 +154,10 @@ class Keystrokes : public testing::TestWithParam<layout_case> {
     typing();
     runtime::keybd_event(end_of_row_vk, 0, 0, 0);
     runtime::keybd_event(end_of_row_vk, 0, runtime::keyeventf_keyup, 0);
-    ASSERT_TRUE(recorder_window::wait_until(
-        [] { return !recorder->keys().empty() && recorder->keys().back() == Qt::Key_F12; }))
-        << "got only \"" << recorder->text() << "\"";
+    ASSERT_TRUE(recorder_window::wait_until([] {
+      return !recorder->keys().empty() && recorder->keys().back() == Qt::Key_F12;
+    })) << "got only \""
+        << recorder->text() << "\"";
     got_keys = recorder->keys();
     got_keys.pop_back();
     expect_keyboard_left_as_found();
@@ -207,14 +210,15 @@ TEST_P(Keystrokes, EveryUsPunctuationKeyArrivesAsItsCharacter) {
 }
 
 TEST_P(Keystrokes, NamedAndKeypadKeysArriveAsThoseKeys) {
-  const std::vector<int> named_vks = {8,  9,  13, 27,  32,  33,  34,  35,  36,  37,  38,  39,  40,
-                                      45, 46, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122};
+  const std::vector<int> named_vks = {8,   9,   13,  27,  32,  33,  34,  35,  36,
+                                      37,  38,  39,  40,  45,  46,  112, 113, 114,
+                                      115, 116, 117, 118, 119, 120, 121, 122};
   const std::vector<int> named_keys = {
-      Qt::Key_Backspace, Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space,
-      Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,   Qt::Key_Left,
-      Qt::Key_Up,        Qt::Key_Right, Qt::Key_Down,   Qt::Key_Insert, Qt::Key_Delete,
-      Qt::Key_F1,        Qt::Key_F2,    Qt::Key_F3,     Qt::Key_F4,     Qt::Key_F5,
-      Qt::Key_F6,        Qt::Key_F7,    Qt::Key_F8,     Qt::Key_F9,     Qt::Key_F10,
+      Qt::Key_Backspace, Qt::Key_Tab,      Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space,
+      Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_End,    Qt::Key_Home,   Qt::Key_Left,
+      Qt::Key_Up,        Qt::Key_Right,    Qt::Key_Down,   Qt::Key_Insert, Qt::Key_Delete,
+      Qt::Key_F1,        Qt::Key_F2,       Qt::Key_F3,     Qt::Key_F4,     Qt::Key_F5,
+      Qt::Key_F6,        Qt::Key_F7,       Qt::Key_F8,     Qt::Key_F9,     Qt::Key_F10,
       Qt::Key_F11};
   {
     SCOPED_TRACE("named keys");
@@ -239,6 +243,24 @@ TEST_P(Keystrokes, NamedAndKeypadKeysArriveAsThoseKeys) {
   }
 }
 
+TEST_P(Keystrokes, AShiftTheUserHoldsDownDoesNotChangeTheTypedText) {
+  const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+  ASSERT_NE(shift, 0);
+  recorder->clear();
+  XTestFakeKeyEvent(display, shift, True, CurrentTime);
+  XSync(display, False);
+  hfdemo::app::type_text("1,.;/ 0");
+  const bool arrived = recorder->wait_for_text(7);
+  std::array<char, 32> keys{};
+  XQueryKeymap(display, keys.data());
+  XTestFakeKeyEvent(display, shift, False, CurrentTime);
+  XSync(display, False);
+  ASSERT_TRUE(arrived) << "got only \"" << recorder->text() << "\"";
+  EXPECT_EQ(recorder->text(), "1,.;/ 0");
+  EXPECT_TRUE((keys[shift / 8] >> (shift % 8)) & 1) << "the user's Shift is held again";
+  type_row([] {});
+}
+
 const layout_case layouts[] = {
     {"us", "us", {}},
     {"us_caps_lock", "us", {true, false}},
@@ -255,6 +277,6 @@ const layout_case layouts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Keystrokes, testing::ValuesIn(layouts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -35,15 +35,16 @@ class Sound : public testing::Test {
     setenv("ALSA_CONFIG_PATH", path.c_str(), 1);
   }
   void use_file_device() {
-    use_config("file.conf", "pcm.!default {\n"
-                            "  type file\n"
-                            "  slave.pcm { type null }\n"
-                            "  file \"" +
-                                played.string() +
-                                "\"\n"
-                                "  format \"raw\"\n"
-                                "  hint { show on description \"test file device\" }\n"
-                                "}\n");
+    use_config("file.conf",
+               "pcm.!default {\n"
+               "  type file\n"
+               "  slave.pcm { type null }\n"
+               "  file \"" +
+                   played.string() +
+                   "\"\n"
+                   "  format \"raw\"\n"
+                   "  hint { show on description \"test file device\" }\n"
+                   "}\n");
   }
   void use_no_device() { use_config("none.conf", "# no devices\n"); }
 

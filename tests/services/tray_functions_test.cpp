@@ -29,8 +29,7 @@ struct record_case {
 TEST(SetNotifyIconData, FillsTheRecordFieldByField) {
   const std::string long_tip(70, 'x');
   const record_case cases[] = {
-      {"the record of an add", 7, 0, 7, 512, 3, "Korvane 13.56M PC Demo",
-       "Korvane 13.56M PC Demo"},
+      {"the record of an add", 7, 0, 7, 512, 3, "Korvane 13.56M PC Demo", "Korvane 13.56M PC Demo"},
       {"the record of a delete", 7, 0, 7, 0, 3, "", ""},
       {"a handle at full width", 0x7fffffff, 0, 7, 512, 1, "QM7K Demo", "QM7K Demo"},
       {"a negative id", 1, -1, 1, 0, 0, "t", "t"},
@@ -39,8 +38,7 @@ TEST(SetNotifyIconData, FillsTheRecordFieldByField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto r =
-        hfdemo::app::setnotifyicondata(c.hwnd, c.id, c.flags, c.callback, c.icon, c.tip);
+    const auto r = hfdemo::app::setnotifyicondata(c.hwnd, c.id, c.flags, c.callback, c.icon, c.tip);
     EXPECT_EQ(r.cbsize, 88);
     EXPECT_EQ(r.hwnd, c.hwnd);
     EXPECT_EQ(r.uid, c.id);
@@ -98,7 +96,9 @@ class TrayFunctions : public testing::Test {
   }
   void install(bool tray_available) {
     runtime::install_notify_icon_recorder(
-        [this](std::int32_t m, const runtime::notifyicondata& r) { notices.push_back({m, r}); },
+        [this](std::int32_t m, const runtime::notifyicondata& r) {
+          notices.push_back({m, r});
+        },
         tray_available);
     runtime::install_message_box_recorder(
         [this](const std::string& title, const std::string& text) {
@@ -169,7 +169,7 @@ TEST_F(TrayFunctions, RemovingWithoutAnIconReleasesNothing) {
   EXPECT_EQ(tray.hicon(), 0);
 }
 
-// Minimising through the window's own state change, as a user does it.
+// Minimised and restored by the user.
 struct hide_case {
   const char* name;
   bool tray_available;
@@ -182,8 +182,8 @@ TEST_F(TrayFunctions, MinimisingHidesToTheTrayOrLeavesTheWindowOnTheTaskbar) {
   const hide_case cases[] = {
       {"tray and icon: hidden with its icon", true, "korvane.ico", true, 0},
       {"no icon file: one message, the window stays minimised", true, "no-such.ico", false, 1},
-      {"no notification area: no message, the window stays minimised", false, "korvane.ico",
-       false, 0},
+      {"no notification area: no message, the window stays minimised", false, "korvane.ico", false,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,20 +192,21 @@ TEST_F(TrayFunctions, MinimisingHidesToTheTrayOrLeavesTheWindowOnTheTaskbar) {
     messages.clear();
     services_test::tray_test_window w(c.icon_file, "QM7K Demo");
     w.show();
-    w.showMinimized();
+    w.user_minimise();
     EXPECT_EQ(!w.isVisible(), c.hidden);
-    EXPECT_TRUE(w.isMinimized());
+    // Hidden, it is kept restored, ready to be shown again.
+    EXPECT_EQ(w.isMinimized(), !c.hidden);
     EXPECT_EQ(messages.size(), c.messages);
     EXPECT_EQ(notices.size(), c.hidden ? 1u : 0u);
     // Asked again while it stays so: no loop, no second message.
-    w.showMinimized();
+    w.user_minimise();
     w.tray().hide_to_tray();
     EXPECT_EQ(messages.size(), c.messages);
 
     if (c.hidden)
       w.mousemove(0, runtime::tray_click_xpos, 0);  // the tray's click
     else
-      w.showNormal();  // the user restores it from the taskbar
+      w.user_restore();  // from the taskbar
     EXPECT_EQ(w.returns, 1) << "the return steps ran once";
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isMinimized());
@@ -214,7 +215,7 @@ TEST_F(TrayFunctions, MinimisingHidesToTheTrayOrLeavesTheWindowOnTheTaskbar) {
     EXPECT_EQ(notices.back().message, runtime::nim_delete);
 
     // The next minimise tries the tray again, message and all.
-    w.showMinimized();
+    w.user_minimise();
     EXPECT_EQ(messages.size(), 2 * c.messages);
     EXPECT_EQ(!w.isVisible(), c.hidden);
   }
@@ -228,7 +229,7 @@ TEST_F(TrayFunctions, HidingTheShownWindowForTheWedgeFallsBackToMinimised) {
   EXPECT_TRUE(w.isMinimized());
   EXPECT_EQ(messages, std::vector{cant_load}) << "the minimise it caused asked no second time";
 
-  w.showNormal();
+  w.user_restore();
   EXPECT_EQ(w.returns, 1);
   EXPECT_EQ(w.tray().hide_to_tray(), hide_outcome::left_on_taskbar);
   EXPECT_EQ(messages.size(), 2u);

@@ -64,7 +64,9 @@ TEST_F(IconFiles, LoadImageLooksInTheCurrentFolderThenBesideTheProgram) {
     const std::int32_t handle =
         runtime::LoadImageA(0, c.file, c.type, 0, 0, runtime::lr_loadfromfile);
     EXPECT_EQ(handle != 0, c.loads);
-    if (handle > 0) EXPECT_EQ(runtime::DestroyIcon(handle), 1);
+    if (handle > 0) {
+      EXPECT_EQ(runtime::DestroyIcon(handle), 1);
+    }
   }
 }
 
@@ -95,8 +97,6 @@ class target_window : public QWidget, public runtime::handle_target {
   std::function<void()> react;
 };
 
-QSystemTrayIcon* tray_icon() { return qApp->findChild<QSystemTrayIcon*>("tray_icon"); }
-
 void delete_later_objects() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The real tray service; under the offscreen platform nothing shows, but
@@ -120,6 +120,7 @@ class TrayService : public testing::Test {
   runtime::notifyicondata record(std::int32_t callback, const std::string& tip) const {
     return hfdemo::app::setnotifyicondata(window.handle, 0, 7, callback, hicon, tip);
   }
+  QSystemTrayIcon* tray_icon() { return window.findChild<QSystemTrayIcon*>("tray_icon"); }
   target_window window;
   std::int32_t hicon = 0;
   std::vector<std::pair<std::string, std::string>> messages;
@@ -139,6 +140,9 @@ TEST_F(TrayService, AddModifyAndDeleteTheIcon) {
   EXPECT_EQ(runtime::Shell_NotifyIconA(runtime::nim_modify, record(512, "changed")), 1);
   EXPECT_EQ(icon->toolTip(), "changed");
   EXPECT_EQ(runtime::Shell_NotifyIconA(7, record(512, "")), 0) << "no such message";
+  auto unknown_window = record(512, "");
+  unknown_window.hwnd += 1000;
+  EXPECT_EQ(runtime::Shell_NotifyIconA(runtime::nim_add, unknown_window), 0);
 
   EXPECT_EQ(runtime::Shell_NotifyIconA(runtime::nim_delete, record(0, "")), 1);
   EXPECT_FALSE(icon->isVisible());
@@ -205,8 +209,8 @@ TEST_F(TrayService, TheClickRunsInsideTheEventBoundary) {
   runtime::Shell_NotifyIconA(runtime::nim_add, record(512, "tip"));
   ASSERT_NE(tray_icon(), nullptr);
   emit tray_icon()->activated(QSystemTrayIcon::Trigger);
-  EXPECT_EQ(messages, (std::vector<std::pair<std::string, std::string>>{
-                          {"Error", "Cannot bind sio_open"}}));
+  EXPECT_EQ(messages,
+            (std::vector<std::pair<std::string, std::string>>{{"Error", "Cannot bind sio_open"}}));
 }
 
 TEST_F(TrayService, TheClickMayDeleteItsOwnIcon) {

@@ -33,6 +33,12 @@ class tray_test_window : public QWidget, public runtime::handle_target {
   ~tray_test_window() override { runtime::unregister_handle(handle_); }
 
   long handle() const { return handle_; }
+
+  // The user's minimise and restore, as the window manager makes them: the
+  // window's state changes and nothing else (showMinimized() would show the
+  // window again after its state change has hidden it).
+  void user_minimise() { setWindowState(windowState() | Qt::WindowMinimized); }
+  void user_restore() { setWindowState(windowState() & ~Qt::WindowMinimized); }
   hfdemo::app::tray_functions& tray() { return tray_; }
 
   QWidget* handle_widget() override { return this; }

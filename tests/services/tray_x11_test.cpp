@@ -25,7 +25,7 @@ namespace {
 using key_recorder::recorder_window;
 using services_test::tray_test_window;
 
-QSystemTrayIcon* tray_icon() { return qApp->findChild<QSystemTrayIcon*>("tray_icon"); }
+QSystemTrayIcon* tray_icon(QWidget& w) { return w.findChild<QSystemTrayIcon*>("tray_icon"); }
 
 // The window in which Qt draws a tray icon for an XEmbed tray host.
 QWidget* tray_icon_window() {
@@ -70,9 +70,9 @@ TEST_F(TrayHost, MinimisingShowsTheIconWithItsTipAndAClickOnItBringsTheWindowBac
       << "the tray host never came up";
   tray_test_window w("11.ico", "QM7K Demo");
   w.show();
-  w.showMinimized();
+  w.user_minimise();
   EXPECT_FALSE(w.isVisible());
-  QSystemTrayIcon* icon = tray_icon();
+  QSystemTrayIcon* icon = tray_icon(w);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->toolTip(), "QM7K Demo");
   EXPECT_TRUE(icon->isVisible());
@@ -97,7 +97,7 @@ TEST_F(TrayHost, MinimisingShowsTheIconWithItsTipAndAClickOnItBringsTheWindowBac
   EXPECT_FALSE(w.isMinimized());
   EXPECT_EQ(w.tray().hicon(), 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(tray_icon(), nullptr) << "the icon is gone from the tray";
+  EXPECT_EQ(tray_icon(w), nullptr) << "the icon is gone from the tray";
   EXPECT_TRUE(messages.empty());
 }
 
@@ -106,14 +106,14 @@ TEST_F(TrayHost, AMissingIconFileLeavesTheWindowOnTheTaskbarWithAWayBack) {
   EXPECT_EQ(runtime::LoadImageA(0, "no-such.ico", 1, 0, 0, 16), 0);
   tray_test_window w("no-such.ico", "Korvane 13.56M PC Demo");
   w.show();
-  w.showMinimized();
-  EXPECT_EQ(messages, (std::vector<std::pair<std::string, std::string>>{
-                          {"Error", "Can't load icon!"}}));
+  w.user_minimise();
+  EXPECT_EQ(messages,
+            (std::vector<std::pair<std::string, std::string>>{{"Error", "Can't load icon!"}}));
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(w.isMinimized());
-  EXPECT_EQ(tray_icon(), nullptr);
+  EXPECT_EQ(tray_icon(w), nullptr);
 
-  w.showNormal();
+  w.user_restore();
   EXPECT_EQ(w.returns, 1);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(messages.size(), 1u);
@@ -123,13 +123,13 @@ TEST_F(NoTrayHost, WithoutANotificationAreaTheWindowStaysOnTheTaskbar) {
   EXPECT_FALSE(runtime::tray_available());
   tray_test_window w("korvane.ico", "Korvane 13.56M PC Demo");
   w.show();
-  w.showMinimized();
+  w.user_minimise();
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(w.isMinimized());
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(tray_icon(), nullptr);
+  EXPECT_EQ(tray_icon(w), nullptr);
 
-  w.showNormal();
+  w.user_restore();
   EXPECT_EQ(w.returns, 1);
   EXPECT_FALSE(w.isMinimized());
 }

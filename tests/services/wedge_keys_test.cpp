@@ -70,12 +70,12 @@ TEST_F(WedgeKeys, TypesEachCharacterAsItsExactKeyEvents) {
       {"slash", "/", slash},
       {"a TAB character is its own code, the Tab key", "\t", tap(9, XK_Tab)},
       {"a card number of hex digits", "04A1B2C3",
-       digit('0') + digit('4') + shifted('A', XK_A) + digit('1') + shifted('B', XK_B) +
-           digit('2') + shifted('C', XK_C) + digit('3')},
+       digit('0') + digit('4') + shifted('A', XK_A) + digit('1') + shifted('B', XK_B) + digit('2') +
+           shifted('C', XK_C) + digit('3')},
       {"the time with its colons, blank and slashes", "09:05:07 31/12/2008",
-       digit('0') + digit('9') + colon + digit('0') + digit('5') + colon + digit('0') +
-           digit('7') + blank + digit('3') + digit('1') + slash + digit('1') + digit('2') +
-           slash + digit('2') + digit('0') + digit('0') + digit('8')},
+       digit('0') + digit('9') + colon + digit('0') + digit('5') + colon + digit('0') + digit('7') +
+           blank + digit('3') + digit('1') + slash + digit('1') + digit('2') + slash + digit('2') +
+           digit('0') + digit('0') + digit('8')},
       {"a lower-case letter is its code: 'a' is keypad 1", "a", tap(97, XK_KP_1)},
       {"'p' as a code is F1", "p", tap(112, XK_F1)},
       {"a byte with no key sends its events and types nothing", "\xC8", tap(200, 0)},

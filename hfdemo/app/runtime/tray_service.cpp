@@ -18,7 +18,6 @@
 
 #include <cstring>
 #include <map>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,9 +25,11 @@
 namespace runtime {
 namespace {
 
+// The icon and its menu belong to the window whose icon they are, and go
+// with it; an entry whose icon has gone counts as no entry.
 struct shown_icon {
   QPointer<QSystemTrayIcon> icon;
-  std::unique_ptr<QMenu> menu;
+  QPointer<QMenu> menu;
   std::int32_t callback = 0;
 };
 
@@ -92,32 +93,43 @@ void apply(shown_icon& shown, const notifyicondata& record) {
   if (record.uflags & nif_message) shown.callback = record.ucallbackmessage;
 }
 
+shown_icon* find_shown(std::int32_t hwnd, std::int32_t uid) {
+  auto& shown = tray().shown;
+  const auto it = shown.find({hwnd, uid});
+  if (it == shown.end()) return nullptr;
+  if (!it->second.icon) {
+    shown.erase(it);
+    return nullptr;
+  }
+  return &it->second;
+}
+
 // The click reaches the window the way the shell's callback message did:
 // as a mouse-move event, which the window tells from a real one by ypos 0
 // and the remainder of xpos.
 void deliver_click(std::int32_t hwnd, std::int32_t uid) {
-  const auto it = tray().shown.find({hwnd, uid});
-  if (it == tray().shown.end() || it->second.callback != wm_mousemove) return;
+  const shown_icon* shown = find_shown(hwnd, uid);
+  if (!shown || shown->callback != wm_mousemove) return;
   run_event([hwnd] {
     if (handle_target* target = find_handle(hwnd)) target->mousemove(0, tray_click_xpos, 0);
   });
 }
 
 std::int32_t add_icon(const notifyicondata& record) {
-  auto& t = tray();
-  const std::pair key{record.hwnd, record.uid};
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || t.shown.contains(key)) return 0;
+  handle_target* target = find_handle(record.hwnd);
+  QWidget* owner = target ? target->handle_widget() : nullptr;
+  if (!owner || find_shown(record.hwnd, record.uid)) return 0;
   shown_icon shown;
-  shown.icon = new QSystemTrayIcon(QCoreApplication::instance());
+  shown.icon = new QSystemTrayIcon(owner);
   shown.icon->setObjectName(QStringLiteral("tray_icon"));
   // Some tray hosts open the icon's menu on every click and never report
   // the click itself: the menu's one entry does what the click does.
-  shown.menu = std::make_unique<QMenu>();
+  shown.menu = new QMenu(owner);
   QAction* restore = shown.menu->addAction(QStringLiteral("Restore"));
   const std::int32_t hwnd = record.hwnd, uid = record.uid;
   QObject::connect(restore, &QAction::triggered, shown.icon,
                    [hwnd, uid] { deliver_click(hwnd, uid); });
-  shown.icon->setContextMenu(shown.menu.get());
+  shown.icon->setContextMenu(shown.menu);
   QObject::connect(shown.icon, &QSystemTrayIcon::activated, shown.icon,
                    [hwnd, uid](QSystemTrayIcon::ActivationReason reason) {
                      if (reason == QSystemTrayIcon::Trigger ||
@@ -127,22 +139,19 @@ std::int32_t add_icon(const notifyicondata& record) {
                    });
   apply(shown, record);
   shown.icon->show();
-  t.shown.emplace(key, std::move(shown));
+  tray().shown.insert_or_assign({hwnd, uid}, shown);
   return tray_available() ? 1 : 0;
 }
 
 std::int32_t delete_icon(const notifyicondata& record) {
-  auto& t = tray();
-  const auto it = t.shown.find({record.hwnd, record.uid});
-  if (it == t.shown.end()) return 0;
+  shown_icon* shown = find_shown(record.hwnd, record.uid);
+  if (!shown) return 0;
   // Usually called from the icon's own click: the icon and its menu go
   // once that signal has returned.
-  if (QSystemTrayIcon* icon = it->second.icon) {
-    icon->hide();
-    icon->deleteLater();
-  }
-  if (QMenu* menu = it->second.menu.release()) menu->deleteLater();
-  t.shown.erase(it);
+  shown->icon->hide();
+  shown->icon->deleteLater();
+  if (shown->menu) shown->menu->deleteLater();
+  tray().shown.erase({record.hwnd, record.uid});
   return 1;
 }
 
@@ -177,9 +186,9 @@ std::int32_t Shell_NotifyIconA(std::int32_t message, const notifyicondata& recor
   switch (message) {
     case nim_add: return add_icon(record);
     case nim_modify: {
-      const auto it = t.shown.find({record.hwnd, record.uid});
-      if (it == t.shown.end() || !it->second.icon) return 0;
-      apply(it->second, record);
+      shown_icon* shown = find_shown(record.hwnd, record.uid);
+      if (!shown) return 0;
+      apply(*shown, record);
       return 1;
     }
     case nim_delete: return delete_icon(record);
@@ -219,7 +228,14 @@ std::int32_t ShowWindow(long hwnd, std::int32_t cmd) {
   QWidget* w = widget_of(hwnd);
   if (!w) return 0;
   switch (cmd) {
-    case sw_hide: w->hide(); return 1;
+    case sw_hide:
+      w->hide();
+      // Shown again while still minimised, the window would come back
+      // minimised, and where no window manager answers the restore Qt
+      // takes it for minimised again a moment later: a window hidden in
+      // the tray comes back as a normal window.
+      if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+      return 1;
     case sw_showminimized: w->showMinimized(); return 1;
     default: return 0;
   }

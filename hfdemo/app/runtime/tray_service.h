@@ -46,13 +46,15 @@ std::int32_t LoadImageA(std::int32_t hinst, const std::string& name, std::int32_
 std::int32_t DestroyIcon(std::int32_t hicon);
 
 // nim_add shows an icon for (record.hwnd, record.uid) with the record's icon
-// and tip (as far as uflags says they are valid); when the callback message
-// is wm_mousemove, a click, double-click or middle click on it, or its
+// and tip (as far as uflags says they are valid); the icon belongs to the
+// window registered under hwnd and goes with it.  When the callback message
+// is wm_mousemove, a click, double-click or middle click on the icon, or its
 // menu's one entry "Restore", calls the window's mousemove(0,
-// tray_click_xpos, 0) inside run_event.  Adding an icon that is there
-// already fails.  nim_modify changes icon and tip; nim_delete removes it.
-// 1 when done, 0 when not (an unknown message or icon, no notification
-// area for nim_add: the icon then appears if a tray host comes up later).
+// tray_click_xpos, 0) inside run_event.  nim_modify changes icon and tip;
+// nim_delete removes the icon.  1 when done; 0 for an unknown message, an
+// unknown window, an icon already there (nim_add) or not there, and for
+// nim_add where no notification area exists (the icon then appears if a
+// tray host comes up later).
 std::int32_t Shell_NotifyIconA(std::int32_t message, const notifyicondata& record);
 
 // Whether the desktop has a notification area to show icons in.
@@ -73,9 +75,10 @@ std::int32_t SetForegroundWindow(long hwnd);
 
 inline constexpr std::int32_t sw_hide = 0;
 inline constexpr std::int32_t sw_showminimized = 2;
-// sw_hide hides the window (its visible flag becomes false, as the
-// window's own set_visible(false) does); sw_showminimized shows it
-// minimised, on the taskbar.  0 for an unknown handle or command.
+// sw_hide hides the window (its visible flag becomes false) and, if it was
+// minimised, takes it out of that state (its state change comes while it is
+// hidden), so that showing it again shows it restored; sw_showminimized
+// shows it minimised, on the taskbar.  0 for an unknown handle or command.
 std::int32_t ShowWindow(long hwnd, std::int32_t cmd);
 
 }  // namespace runtime
