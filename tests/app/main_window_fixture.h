@@ -67,9 +67,10 @@ class main_window : public testing::Test {
     unsetenv("API232_PORTS");
   }
 
-  hfdemo::app::w_main_jh& open(const char* ports = two_ports) {
+  hfdemo::app::w_main_jh& open(const char* ports = two_ports,
+                               hfdemo::app::window_parts parts = {}) {
     setenv("API232_PORTS", ports, 1);
-    window = std::make_unique<hfdemo::app::w_main_jh>();
+    window = std::make_unique<hfdemo::app::w_main_jh>(std::move(parts));
     window->open_window();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return *window;

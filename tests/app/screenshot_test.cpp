@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTabBar>
 
+#include "hfdemo/hfdemo_parts.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -45,26 +46,31 @@ void save(const QImage& image, const char* name) {
   EXPECT_TRUE(image.save(path)) << path.toStdString();
 }
 
-TEST_F(main_window, ScreenshotOfTheSystemCommandPage) {
+// The whole program's window, its card pages included, page by page.
+TEST_F(main_window, ScreenshotsOfEachPage) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-  auto& w = open();
+  auto& w = open(two_ports, hfdemo::hfdemo_parts());
   w.mle_1.append_line("Success..  10:15:42");
   w.mle_1.append_line("Card Number:1A2B3C4D");
   w.mle_1.append_line("Card Data:00112233445566778899AABBCCDDEEFF");
   w.mle_1.append_line("");
   w.mle_1.scroll_to_line(w.mle_1.line_count());
-  const QImage image = shot_of(w);
-  EXPECT_EQ(image.size(), QSize(673, 509));
-  EXPECT_GT(colours_in(image), 8);
-  save(image, "main-window.png");
-}
 
-TEST_F(main_window, ScreenshotOfAnEmptyCardPage) {
-  auto& w = open();
+  const QImage system_command = shot_of(w);
+  EXPECT_EQ(system_command.size(), QSize(673, 509));
+  EXPECT_GT(colours_in(system_command), 8) << "not a flat, undrawn window";
+  save(system_command, "main-window.png");
+
   QTabBar* bar = w.tab_1.tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-  ASSERT_EQ(w.tab_1.selected_tab(), 2);
-  save(shot_of(w), "main-window-tp_2.png");
+  const char* names[] = {"main-window-tp_2.png", "main-window-tp_3.png"};
+  for (int page = 2; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page - 1).center());
+    ASSERT_EQ(w.tab_1.selected_tab(), page);
+    const QImage shot = shot_of(w);
+    EXPECT_NE(shot, system_command);
+    save(shot, names[page - 2]);
+  }
 }
 
 }  // namespace
