@@ -233,4 +233,30 @@ TEST_F(blocks, ALongLogShowsItsLastLine) {
   EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+TEST_F(blocks, OnlyAGoodReadWithBeepOnPlaysTheSound) {
+  const std::filesystem::path played = use_sound_file_device();
+  struct row {
+    const char* name;
+    QAbstractButton& button;
+    bool beep;
+    bool tag_present;
+    bool sound;
+  };
+  const row cases[] = {
+      {"good read, Beep on", page->cb_22, true, true, true},
+      {"good read, Beep off", page->cb_22, false, true, false},
+      {"failed read", page->cb_22, true, false, false},
+      {"good write", page->cb_23, true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(played);
+    window->ib_beep = c.beep;
+    card.set_iso_present(c.tag_present);
+    click(c.button);
+    const bool sounded = std::filesystem::exists(played) && std::filesystem::file_size(played) > 0;
+    EXPECT_EQ(sounded, c.sound);
+  }
+}
+
 }  // namespace

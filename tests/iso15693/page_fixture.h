@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <regex>
@@ -83,6 +85,14 @@ class iso_page : public testing::Test {
   static constexpr int port = 5;
 
   void SetUp() override {
+    // ALSA reads its whole configuration from ALSA_CONFIG_PATH: no sound
+    // device unless a test asks for one, so a good read is silent and quick
+    // on any machine.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "iso15693-test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    sound_dir = pattern;
+    use_sound_config("# no devices\n");
     runtime::external_library::override_path("libapi232.so", API232_PATH);
     setenv("API232_PORTS", ("COM5=" + line.device()).c_str(), 1);
     card.attach(line);
@@ -117,6 +127,22 @@ class iso_page : public testing::Test {
     runtime::install_message_box_recorder({});
     runtime::external_library::override_path("libapi232.so", "");
     unsetenv("API232_PORTS");
+    unsetenv("ALSA_CONFIG_PATH");
+    std::filesystem::remove_all(sound_dir);
+  }
+
+  // A "default" sound device that writes what it plays to the file it names.
+  std::filesystem::path use_sound_file_device() {
+    const std::filesystem::path played = sound_dir / "played.raw";
+    use_sound_config("pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"" +
+                     played.string() + "\"\n  format \"raw\"\n}\n");
+    return played;
+  }
+
+  void use_sound_config(const std::string& text) {
+    const std::filesystem::path path = sound_dir / "asound.conf";
+    std::ofstream(path) << text;
+    setenv("ALSA_CONFIG_PATH", path.c_str(), 1);
   }
 
   // The ISO 15693 page in front, chosen by the program (no page change).
@@ -168,6 +194,7 @@ class iso_page : public testing::Test {
 
   std::vector<std::string> log() const { return lines_of(window->mle_1.text()); }
 
+  std::filesystem::path sound_dir;
   // Declared before the card, whose destructor lets go of the line.
   sim::scripted_reader line{sim::family::hf};
   sim::hf_card_reader card;
