@@ -1,0 +1,93 @@
+// The polling timer's tick against the real serial library and a simulated
+// reader on a pseudo-terminal: replies that arrive in pieces, a byte 03
+// inside the card number, and a reader that never answers.
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "automatic_fixture.h"
+#include "hfdemo/app/globals.h"
+#include "link/guo.h"
+#include "tools/sim/hf_card_reader.h"
+#include "tools/sim/scripted_reader.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using automatic_test::automatic_window;
+using automatic_test::is_scan_line;
+using reader_link::guo;
+
+class PollOnTheLine : public automatic_window {
+ protected:
+  void SetUp() override {
+    automatic_window::SetUp();
+    use_library(API232_PATH);
+    card.attach(line);
+    open("COM5=" + line.device());
+    ASSERT_EQ(guo->u232_open(5), 0);
+    guo->u232_baud(5, 9600);
+    hfdemo::app::gi_index = 1;
+  }
+  void TearDown() override {
+    guo->u232_close(5);
+    automatic_window::TearDown();
+  }
+
+  // Declared before the card reader, which detaches from it as it goes.
+  sim::scripted_reader line{sim::family::hf};
+  sim::hf_card_reader card;
+};
+
+TEST_F(PollOnTheLine, RepliesThatArriveInPiecesAreGatheredWhole) {
+  struct row {
+    const char* name;
+    std::array<std::uint8_t, 4> uid;
+    int burst_bytes;  // the reply reaches the port this many bytes at a time
+    const char* card;
+  } const rows[] = {
+      {"in two reads", {0x4B, 0x0F, 0x2A, 0x91}, 6, "4B0F2A91"},
+      {"byte by byte", {0x4B, 0x0F, 0x2A, 0x91}, 1, "4B0F2A91"},
+      // The first piece ends in the card number's 03: the end of a frame,
+      // to a reader that looks no further than the last byte.
+      {"a card number holding 03, cut right after it", {0x4B, 0x0F, 0x03, 0x91}, 8, "4B0F0391"},
+      {"a card number ending in 03, cut right after it", {0x4B, 0x0F, 0x2A, 0x03}, 9, "4B0F2A03"},
+  };
+  window->iuo_time->il_lb = 1;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    window->mle_1.set_text("");
+    card.set_s50_uid(r.uid);
+    line.set_bursts(r.burst_bytes, 30ms);
+    // Two ticks: the second shows that the first left nothing behind.
+    window->iuo_time->timer();
+    window->iuo_time->timer();
+    const auto lines = log_lines();
+    ASSERT_EQ(lines.size(), 3u) << window->mle_1.text();
+    EXPECT_PRED3(is_scan_line, lines[0], r.card, ",");
+    EXPECT_PRED3(is_scan_line, lines[1], r.card, ",");
+    EXPECT_EQ(guo->u232_iqueue(5), 0);
+  }
+}
+
+TEST_F(PollOnTheLine, TheInventoryPollLogsTheTagsUid) {
+  card.set_iso_uid({0xE0, 0x04, 0x01, 0x03, 0x3C, 0x8D, 0x12, 0x6A});
+  line.set_bursts(9, 30ms);
+  window->iuo_time->il_lb = 2;
+  window->iuo_time->timer();
+  ASSERT_EQ(log_lines().size(), 2u) << window->mle_1.text();
+  EXPECT_PRED3(is_scan_line, log_lines()[0], "E00401033C8D126A", ",");
+  EXPECT_EQ(sim::to_hex(line.frames().at(0)), "020004100600001203");
+}
+
+TEST_F(PollOnTheLine, AReaderThatNeverAnswersGivesAnEmptyReplyAndNoLine) {
+  card.detach();
+  window->iuo_time->il_lb = 1;
+  EXPECT_EQ(window->iuo_time->uf_getre(5), "");
+  window->iuo_time->timer();
+  EXPECT_EQ(window->mle_1.text(), "");
+  EXPECT_TRUE(line.wait_frames(1, 2s)) << "the poll went out";
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// Where a tick's scan_line goes: into the log box while the window is
+// shown, typed with Enter after it while it is hidden for wedge operation,
+// with every separator in both forms.
+#include <string>
+
+#include "hfdemo/app/globals.h"
+#include "link/guo.h"
+#include "recording_fixture.h"
+
+namespace {
+
+using automatic_test::is_scan_line;
+using automatic_test::queue_reply_to_next_frame;
+using automatic_test::recording_window;
+
+const sim::frame s50_card = sim::hf_frame(0x00, sim::hex("04 4B 0F 2A 91"));
+
+using WedgeOutput = recording_window;
+
+TEST_F(WedgeOutput, EverySeparatorLoggedAndTyped) {
+  struct row {
+    const char* name;
+    std::int32_t gi_index;
+    const char* logged;
+    const char* arrives;  // what the focused window gets when it is typed
+    int tab_keys;
+  } const rows[] = {
+      {"Comma(,)", 1, ",", ",", 0},
+      {"Period(.)", 2, ".", ".", 0},
+      {"Colon(:)", 3, ":", ":", 0},
+      {"Semi-Colon(;)", 4, ";", ";", 0},
+      {"Space", 5, " ", " ", 0},
+      {"Tab: two TABs in the log, the Tab key once when typed", 6, "\t\t", "\t", 1},
+      {"Enter: a lone CR in the log, the Enter key when typed", 7, "\r", "\r", 0},
+  };
+  auto& w = open();
+  w.iuo_time->il_lb = 1;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    hfdemo::app::gi_index = r.gi_index;
+
+    w.ib_hide = false;
+    w.mle_1.set_text("");
+    keys.clear();
+    queue_reply_to_next_frame(s50_card);
+    w.iuo_time->timer();
+    EXPECT_EQ(w.iuo_time->uf_getgg(), r.logged);
+    ASSERT_EQ(log_lines().size(), 2u) << w.mle_1.text();
+    EXPECT_PRED3(is_scan_line, log_lines()[0], "4B0F2A91", r.logged);
+    EXPECT_TRUE(keys.empty()) << "a shown window logs and types nothing";
+
+    w.ib_hide = true;
+    w.mle_1.set_text("");
+    queue_reply_to_next_frame(s50_card);
+    w.iuo_time->timer();
+    EXPECT_EQ(w.mle_1.text(), "") << "a hidden window types and logs nothing";
+    const std::string typed = typed_text();
+    ASSERT_FALSE(typed.empty());
+    EXPECT_EQ(typed.back(), '\r') << "Enter after the line";
+    EXPECT_PRED3(is_scan_line, typed.substr(0, typed.size() - 1), "4B0F2A91", r.arrives);
+    EXPECT_EQ(key_downs(9), r.tab_keys);
+    EXPECT_EQ(keys_held(), 0);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
