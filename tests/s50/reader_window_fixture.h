@@ -1,0 +1,169 @@
+// hfdemo's main window with the S50/S70 page and the card-frame receiver,
+// on a pseudo-terminal whose far end is the simulated 13.56 MHz reader,
+// through the real serial library.  Message boxes are recorded.
+#pragma once
+
+#include <QAbstractButton>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "hfdemo/app/globals.h"
+#include "hfdemo/app/runtime/dropdown.h"
+#include "hfdemo/app/runtime/external_library.h"
+#include "hfdemo/app/runtime/message_box.h"
+#include "hfdemo/app/w_main_jh.h"
+#include "hfdemo/s50/tp_2.h"
+#include "hfdemo/s50/uo_time_zd.h"
+#include "link/guo.h"
+#include "tools/sim/bytes.h"
+#include "tools/sim/hf_card_reader.h"
+#include "tools/sim/scripted_reader.h"
+
+namespace s50_test {
+
+using namespace std::chrono_literals;
+
+struct message {
+  std::string title;
+  std::string text;
+  bool operator==(const message&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const message& m) {
+  return out << '"' << m.title << "\" / \"" << m.text << '"';
+}
+
+inline const message command_failure{"Error", "Command FAILURE...."};
+
+// The log box's text as its lines (CR LF ends a line); the last, empty
+// piece after the final line end is left out.
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2) {
+    lines.push_back(text.substr(from, end - from));
+  }
+  if (from < text.size()) lines.push_back(text.substr(from));
+  return lines;
+}
+
+inline void click(QAbstractButton& b) {
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, b.height() / 2));
+}
+
+// Picks item index (from 1) with the keys, as a user does.
+inline void choose(runtime::dropdown& list, int index) {
+  list.setFocus();
+  while (list.selected_index() > index) QTest::keyClick(&list, Qt::Key_Up);
+  while (list.selected_index() < index) QTest::keyClick(&list, Qt::Key_Down);
+}
+
+class reader_window : public testing::Test {
+ protected:
+  static constexpr int port = 5;
+
+  void SetUp() override {
+    runtime::external_library::override_path("libapi232.so", API232_PATH);
+    setenv("API232_PORTS", ("COM5=" + line.device()).c_str(), 1);
+    runtime::install_message_box_recorder(
+        [this](const std::string& title, const std::string& text) {
+          messages.push_back({title, text});
+        });
+    // The card reader answers unless a test refuses: then every command
+    // gets the reader's failure reply.
+    line.on_frame([this](const sim::frame& command) -> std::optional<sim::reply> {
+      if (refusing) return sim::reply{sim::hf_frame(0x01, {0x81}), 0ms};
+      if (silent) return std::nullopt;
+      return card.respond(command);
+    });
+  }
+
+  void TearDown() override {
+    close_window();
+    line.on_frame(nullptr);
+    runtime::install_message_box_recorder({});
+    runtime::external_library::override_path("libapi232.so", "");
+    unsetenv("API232_PORTS");
+  }
+
+  // The window after its open event, on the S50/S70 page.
+  hfdemo::app::w_main_jh& open_window() {
+    close_window();
+    hfdemo::app::window_parts parts;
+    parts.tp_2 = [](hfdemo::app::w_main_jh& w) { return std::make_unique<hfdemo::s50::tp_2>(w); };
+    parts.iuo_zd = [](hfdemo::app::w_main_jh& w) {
+      return std::make_unique<hfdemo::s50::uo_time_zd>(w);
+    };
+    window = std::make_unique<hfdemo::app::w_main_jh>(std::move(parts));
+    window->open_window();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->tab_1.select_tab(2);
+    return *window;
+  }
+
+  // Open: the port opens and the configuration read-back runs against the
+  // reader.  What went on the line and the log are forgotten afterwards.
+  hfdemo::app::w_main_jh& open_port() {
+    if (!window) open_window();
+    click(window->tp_1.cb_1);
+    EXPECT_TRUE(window->ib_open);
+    line.clear_received();
+    window->mle_1.set_text("");
+    return *window;
+  }
+
+  void close_window() {
+    if (window && window->ib_open) reader_link::guo->u232_close(port);
+    window.reset();
+  }
+
+  hfdemo::s50::tp_2& page() { return static_cast<hfdemo::s50::tp_2&>(*window->tp_2); }
+  hfdemo::s50::uo_time_zd& receiver() {
+    return static_cast<hfdemo::s50::uo_time_zd&>(*window->iuo_zd);
+  }
+
+  std::vector<std::string> log_lines() const { return lines_of(window->mle_1.text()); }
+
+  // The command frames the reader got, as hex text.
+  std::vector<std::string> frames_sent() const {
+    std::vector<std::string> hex;
+    for (const auto& f : line.frames()) hex.push_back(sim::to_hex(f));
+    return hex;
+  }
+
+  // Sends bytes as the reader does by itself and waits until they wait at
+  // the program's port (on top of what already waits there).
+  void arrive(const sim::frame& bytes) {
+    const std::int32_t before = std::max(0, reader_link::guo->u232_iqueue(port));
+    line.send(bytes);
+    ASSERT_TRUE(line.wait_sent(2s));
+    ASSERT_TRUE(waiting_reaches(before + static_cast<std::int32_t>(bytes.size())));
+  }
+
+  static bool waiting_reaches(std::int32_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (reader_link::guo->u232_iqueue(port) < count) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(1ms);
+    }
+    return true;
+  }
+
+  sim::scripted_reader line{sim::family::hf};
+  sim::hf_card_reader card;
+  std::atomic<bool> refusing{false};
+  std::atomic<bool> silent{false};
+  std::unique_ptr<hfdemo::app::w_main_jh> window;
+  std::vector<message> messages;
+};
+
+}  // namespace s50_test
