@@ -1,0 +1,145 @@
+// The serial calls of Open port, Close Port and Exit, in order, through the
+// recording serial library.
+#include <sstream>
+
+#include "tests/trpdemo/trp_fixture.h"
+#include "tools/recording-api232/recording_api232.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using trpdemo_test::message;
+
+// The calls other than the queue and byte polls, which vary with timing.
+std::vector<std::string> recorded_calls() {
+  std::vector<std::string> lines;
+  std::istringstream in(recording_api232_log());
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("sio_iqueue(", 0) == 0 || line.rfind("sio_getch(", 0) == 0) continue;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void reply_after(long last_byte, const sim::frame& reply) {
+  recording_api232_reply_on_putch(last_byte, 0, reply.data(), static_cast<long>(reply.size()));
+}
+
+const std::vector<std::string> kOpening{
+    "sio_open(5)",
+    "sio_baud(5,9600)",
+    "sio_SetReadTimeouts(5,1,0)",
+    "sio_SetWriteTimeouts(5,1)",
+    "sio_read(5,buf[20],20)",
+    "sio_SetReadTimeouts(5,100,0)",
+    "sio_SetWriteTimeouts(5,100)",
+    "sio_putch(5,0)",
+    "sio_putch(5,0)",
+    "sio_putch(5,0)",
+};
+
+std::vector<std::string> then(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class OpenCalls : public testing::Test {
+ protected:
+  void SetUp() override {
+    runtime::external_library::override_path("libapi232.so", RECORDING_API232_PATH);
+    recording_api232_reset();
+    runtime::install_message_box_recorder(
+        [this](const std::string& title, const std::string& text) {
+          messages.push_back({title, text});
+        });
+  }
+  void TearDown() override {
+    window.reset();
+    reader_link::guo.destroy();
+    runtime::install_message_box_recorder({});
+    runtime::external_library::override_path("libapi232.so", "");
+    unsetenv("API232_PORTS");
+  }
+
+  trpdemo::w_main& open(const char* ports = "COM5=/dev/null;COM9=/dev/zero") {
+    setenv("API232_PORTS", ports, 1);
+    window = std::make_unique<trpdemo::w_main>();
+    window->open_window();
+    return *window;
+  }
+
+  void click(QAbstractButton& b) {
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, b.height() / 2));
+  }
+
+  std::unique_ptr<trpdemo::w_main> window;
+  std::vector<message> messages;
+};
+
+TEST_F(OpenCalls, OpenPortSetsTheLineUpThenTestsAndReadsBack) {
+  trpdemo::w_main& w = open();
+  reply_after(0, sim::hex("000000"));
+  reply_after(7, sim::hex("07 01 01 07"));
+  click(w.cb_1);
+  EXPECT_EQ(recorded_calls(),
+            then(kOpening, {"sio_read(5,buf[3],3)", "sio_putch(5,7)", "sio_putch(5,0)",
+                            "sio_putch(5,7)", "sio_read(5,buf[4],4)"}));
+  EXPECT_TRUE(w.ib_open);
+  EXPECT_TRUE(messages.empty());
+
+  recording_api232_reset();
+  click(w.cb_1);
+  EXPECT_EQ(recorded_calls(), (std::vector<std::string>{"sio_close(5)"}));
+  EXPECT_EQ(w.cb_1.text(), "Open Port");
+}
+
+TEST_F(OpenCalls, APortThatWillNotOpenIsLeftAlone) {
+  trpdemo::w_main& w = open();
+  recording_api232_set_result("sio_open", -5);
+  click(w.cb_1);
+  EXPECT_EQ(recorded_calls(), (std::vector<std::string>{"sio_open(5)"}));
+  EXPECT_EQ(messages, (std::vector<message>{{"Error", "Can't Open Port!"}}));
+  EXPECT_FALSE(w.ib_open);
+  EXPECT_EQ(w.cb_1.text(), "Open port");
+}
+
+TEST_F(OpenCalls, AnEmptyPortListTriesPortZero) {
+  // Only an entry that is no serial port: the list stays empty.
+  trpdemo::w_main& w = open("LPT1=/dev/null");
+  ASSERT_EQ(w.ddlb_1.total_items(), 0);
+  recording_api232_set_result("sio_open", -1);
+  click(w.cb_1);
+  EXPECT_EQ(recorded_calls(), (std::vector<std::string>{"sio_open(0)"}));
+  EXPECT_EQ(messages, (std::vector<message>{{"Error", "Can't Open Port!"}}));
+}
+
+TEST_F(OpenCalls, AFailedConnectionTestClosesThePortAgain) {
+  trpdemo::w_main& w = open();
+  click(w.cb_1);  // nothing answers
+  EXPECT_EQ(recorded_calls(), then(kOpening, {"sio_close(5)"}));
+  EXPECT_EQ(messages, (std::vector<message>{{"Error", "Connection Fail!"}}));
+  EXPECT_FALSE(w.ib_open);
+}
+
+TEST_F(OpenCalls, ClosePortAndExitGoToThePortChosenLast) {
+  trpdemo::w_main& w = open();
+  reply_after(0, sim::hex("000000"));
+  reply_after(7, sim::hex("07 01 01 07"));
+  click(w.cb_1);
+  ASSERT_TRUE(w.ib_open);
+
+  trpdemo_test::choose_item(w.ddlb_1, 2);
+  recording_api232_reset();
+  click(w.cb_2);
+  EXPECT_EQ(recorded_calls(), (std::vector<std::string>{"sio_close(9)"}));
+  EXPECT_FALSE(w.isVisible()) << "Exit closes the window";
+}
+
+TEST_F(OpenCalls, ExitWithThePortClosedClosesOnlyTheWindow) {
+  trpdemo::w_main& w = open();
+  click(w.cb_2);
+  EXPECT_EQ(recorded_calls(), (std::vector<std::string>{}));
+  EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The scan receiver's ticks against the scanning reader: each CR LF-ended
+// scan is its own item with separator, time and line end as ticked; a scan
+// without its line end waits for the next tick.
+#include "tests/trpdemo/trp_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using trpdemo_test::trp_window;
+using Receiver = trp_window;
+
+struct tick_step {
+  std::string arriving;  // sent by the reader before the tick; "" for nothing
+  std::string log_after;
+};
+
+TEST_F(Receiver, EachScanIsOneItem) {
+  struct {
+    const char* name;
+    bool time_stamp, enter;
+    int separator;
+    std::vector<tick_step> ticks;
+  } const cases[] = {
+      {"one scan", true, true, 6, {{"01A1A2A3A4A5A6A7\r\n", "01A1A2A3A4A5A6A7\t<time>\r\n"}}},
+      {"two scans in a tick",
+       true,
+       true,
+       6,
+       {{"AAAA\r\nBBBB\r\n", "AAAA\t<time>\r\nBBBB\t<time>\r\n"}}},
+      {"a scan split over two ticks",
+       true,
+       true,
+       6,
+       {{"01A1A2A3", ""}, {"A4A5A6A7\r\n", "01A1A2A3A4A5A6A7\t<time>\r\n"}}},
+      {"a line end split from its CR",
+       true,
+       true,
+       6,
+       {{"AAAA\r", ""}, {"\nBBBB\r\n", "AAAA\t<time>\r\nBBBB\t<time>\r\n"}}},
+      {"bytes without a line end, then a tick with nothing",
+       true,
+       true,
+       6,
+       {{"AAAA", ""}, {"", "AAAA\t<time>\r\n"}, {"", "AAAA\t<time>\r\n"}}},
+      {"a byte 0 adds nothing",
+       true,
+       true,
+       6,
+       {{std::string("AA\0BB\r\n", 7), "AABB\t<time>\r\n"}}},
+      {"an & in the data takes the tab", true, true, 6, {{"AA&BB\r\n", "AA\tBB&<time>\r\n"}}},
+      {"TimeStamp and Enter unticked",
+       false,
+       false,
+       6,
+       {{"AAAA\r\n", "AAAA"}, {"BBBB\r\n", "AAAABBBB"}}},
+      {"a tick with only CR LF", true, true, 6, {{"\r\n", "\t<time>\r\n"}}},
+      {"only CR LF without TimeStamp", false, true, 6, {{"\r\n", "\r\n"}}},
+      {"separator Enter", true, true, 7, {{"AAAA\r\n", "AAAA\r<time>\r\n"}}},
+      {"separator Comma, no Enter", true, false, 1, {{"AAAA\r\n", "AAAA,<time>"}}},
+      {"a tick with nothing", true, true, 6, {{"", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    trpdemo::w_main& w = open_port(0xA1);
+    ASSERT_TRUE(w.iuo->running());
+    choose(w.ddlb_2, c.separator);
+    if (!c.time_stamp) click(w.cbx_1);
+    if (!c.enter) click(w.cbx_2);
+    for (const tick_step& t : c.ticks) {
+      if (!t.arriving.empty()) arrive(t.arriving);
+      tick();
+      EXPECT_EQ(log(), t.log_after);
+    }
+    EXPECT_TRUE(keys.empty()) << "the wedge is off";
+    reader_link::guo->u232_close(port);
+  }
+}
+
+TEST_F(Receiver, TheReadersOwnScansAreLogged) {
+  reader.set_page_data(3, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0});
+  trpdemo::w_main& w = open_port(0xE3);  // continuous scan, beep, page 03
+  ASSERT_EQ(w.il_mode, 3);
+  ASSERT_TRUE(reader.scan());
+  ASSERT_TRUE(reader.scan());
+  ASSERT_TRUE(line.wait_sent(2s));
+  wait_queued(2 * 18);
+  tick();
+  EXPECT_EQ(log(), "123456789ABCDEF0\t<time>\r\n123456789ABCDEF0\t<time>\r\n");
+}
+
+}  // namespace

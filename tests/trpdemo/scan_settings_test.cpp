@@ -1,0 +1,86 @@
+// Read Only and Read/Write, the scan kind list, the page list and the Beep
+// box: the configuration byte each sends and the controls and receiver
+// after it.
+#include "tests/trpdemo/trp_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using trpdemo_test::trp_window;
+using ScanSettings = trp_window;
+
+TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
+  trpdemo::w_main& w = open_port();
+
+  click(w.rb_1);
+  EXPECT_EQ(frames(), (std::vector<std::string>{"0501A1A5"}));
+  EXPECT_EQ(reader.scan_config(), 0xA1);
+  EXPECT_EQ(w.il_mode, 2);
+  EXPECT_TRUE(w.iuo->running());
+  EXPECT_EQ(w.iuo->interval(), 1.0);
+  EXPECT_TRUE(w.ddlb_3.isEnabled());
+  EXPECT_FALSE(w.cb_5.enabled());
+  EXPECT_TRUE(w.cb_3.enabled());
+
+  struct {
+    const char* name;
+    std::function<void()> act;
+    const char* frame;
+    std::int32_t il_mode;
+  } const steps[] = {
+      {"Beep unticked", [&] { click(w.cbx_3); }, "05012125", 2},
+      {"Continuous Scan", [&] { choose(w.ddlb_3, 2); }, "05016165", 3},
+      {"page 17", [&] { choose(w.ddlb_4, 17); }, "05017175", 3},
+      {"Read Only again", [&] { click(w.rb_1); }, "05017175", 3},
+      {"Beep ticked", [&] { click(w.cbx_3); }, "0501F1F5", 3},
+      {"Button Scan", [&] { choose(w.ddlb_3, 1); }, "0501B1B5", 2},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    line.clear_received();
+    s.act();
+    EXPECT_EQ(frames(), (std::vector<std::string>{s.frame}));
+    EXPECT_EQ(w.il_mode, s.il_mode);
+    EXPECT_TRUE(w.iuo->running());
+  }
+  EXPECT_EQ(reader.scan_config(), 0xB1);
+
+  line.clear_received();
+  click(w.rb_2);
+  EXPECT_EQ(frames(), (std::vector<std::string>{"05010004"}));
+  EXPECT_EQ(reader.scan_config(), 0x00);
+  EXPECT_EQ(w.il_mode, 1);
+  EXPECT_FALSE(w.iuo->running());
+  EXPECT_FALSE(w.ddlb_3.isEnabled());
+  EXPECT_TRUE(w.cb_5.enabled());
+  EXPECT_FALSE(w.cb_3.enabled());
+
+  line.clear_received();
+  click(w.rb_2);
+  EXPECT_EQ(frames(), (std::vector<std::string>{"05010004"})) << "sent again";
+
+  line.clear_received();
+  choose(w.ddlb_4, 3);
+  click(w.cbx_3);
+  EXPECT_TRUE(line.received().empty()) << "page and beep in Read/Write send nothing";
+  EXPECT_EQ(w.is_page, "03");
+  EXPECT_FALSE(w.ib_beep);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ScanSettings, NoReplyToAModeSwitchCountsAsDone) {
+  trpdemo::w_main& w = open_port();
+  line.on_frame(nullptr);
+  click(w.rb_1);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(w.il_mode, 2);
+  EXPECT_TRUE(w.iuo->running());
+  EXPECT_TRUE(w.cb_3.enabled());
+
+  click(w.rb_2);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(w.il_mode, 1);
+  EXPECT_FALSE(w.iuo->running());
+}
+
+}  // namespace

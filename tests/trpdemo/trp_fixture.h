@@ -1,0 +1,172 @@
+// trpdemo's window against the simulated transponder reader on a
+// pseudo-terminal, through the real serial library, with recorders in place
+// of the message box, the tray and the X server's keyboard.  The port is
+// COM5; the tests work the window through its own controls.
+#pragma once
+
+#include <QAbstractButton>
+#include <QTest>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "hfdemo/app/runtime/dropdown.h"
+#include "hfdemo/app/runtime/external_library.h"
+#include "hfdemo/app/runtime/keybd_event.h"
+#include "hfdemo/app/runtime/message_box.h"
+#include "hfdemo/app/runtime/tray_service.h"
+#include "link/guo.h"
+#include "tools/sim/bytes.h"
+#include "tools/sim/scripted_reader.h"
+#include "tools/sim/trp_reader.h"
+#include "trpdemo/uo_time.h"
+#include "trpdemo/w_main.h"
+
+namespace trpdemo_test {
+
+using namespace std::chrono_literals;
+
+struct message {
+  std::string title;
+  std::string text;
+  bool operator==(const message&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const message& m) {
+  return out << '"' << m.title << "\" / \"" << m.text << '"';
+}
+
+// What the window handed to the shell.
+struct icon_call {
+  std::int32_t message;
+  runtime::notifyicondata record;
+};
+
+// The text with every "hh:mm:ss dd/mm/yyyy" replaced by "<time>", so that
+// a whole log can be compared at once.
+inline std::string with_times_marked(const std::string& text) {
+  static const std::regex time_form(R"(\d\d:\d\d:\d\d \d\d/\d\d/\d{4})");
+  return std::regex_replace(text, time_form, "<time>");
+}
+
+inline std::vector<std::string> as_hex(const std::vector<sim::frame>& frames) {
+  std::vector<std::string> texts;
+  for (const sim::frame& f : frames) texts.push_back(sim::to_hex(f));
+  return texts;
+}
+
+inline sim::frame bytes_of(const std::string& text) { return sim::frame(text.begin(), text.end()); }
+
+// Picks item index (from 1) from the opened list, as a user does: one
+// selectionchanged for the one choice.
+inline void choose_item(runtime::dropdown& list, int index) {
+  list.setCurrentIndex(index - 1);
+  emit list.activated(index - 1);
+}
+
+class trp_window : public testing::Test {
+ protected:
+  static constexpr int port = 5;
+
+  void SetUp() override {
+    runtime::external_library::override_path("libapi232.so", API232_PATH);
+    setenv("API232_PORTS", ("COM5=" + line.device()).c_str(), 1);
+    reader.attach(line);
+    runtime::install_message_box_recorder(
+        [this](const std::string& title, const std::string& text) {
+          messages.push_back({title, text});
+        });
+    if (!records_services()) return;
+    runtime::install_notify_icon_recorder(
+        [this](std::int32_t m, const runtime::notifyicondata& record) {
+          icons.push_back({m, record});
+        });
+    runtime::install_keystroke_recorder([this](const runtime::key_event& e) { keys.push_back(e); });
+  }
+
+  // False: the real tray and keyboard of the X server the test runs on.
+  virtual bool records_services() const { return true; }
+
+  void TearDown() override {
+    // The window never closes the port by itself.
+    if (reader_link::guo) reader_link::guo->u232_close(port);
+    window.reset();
+    reader_link::guo.destroy();
+    runtime::install_keystroke_recorder({});
+    runtime::install_notify_icon_recorder({});
+    runtime::install_message_box_recorder({});
+    runtime::external_library::override_path("libapi232.so", "");
+    unsetenv("API232_PORTS");
+  }
+
+  // The window, opened (its open event run), with the reader holding the
+  // scan configuration given.
+  trpdemo::w_main& open_window(std::uint8_t config = 0x01) {
+    reader.set_scan_config(config);
+    window = std::make_unique<trpdemo::w_main>();
+    window->open_window();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return *window;
+  }
+
+  // The window with its port opened by "Open port"; what went on the line
+  // while opening is forgotten.
+  trpdemo::w_main& open_port(std::uint8_t config = 0x01) {
+    open_window(config);
+    click(window->cb_1);
+    EXPECT_TRUE(window->ib_open) << "the port did not open";
+    line.clear_received();
+    messages.clear();
+    return *window;
+  }
+
+  void click(QAbstractButton& b) {
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, b.height() / 2));
+  }
+
+  void choose(runtime::dropdown& list, int index) { choose_item(list, index); }
+
+  // The command frames the program sent since the last clear.
+  std::vector<std::string> frames() const { return as_hex(line.frames()); }
+  std::string received() const { return sim::to_hex(line.received()); }
+
+  // Returns once count bytes wait at the port, so that the next tick finds
+  // them.
+  void wait_queued(std::int32_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (reader_link::guo->u232_iqueue(port) < count) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the bytes never reached the port";
+    }
+  }
+
+  // The reader sends bytes by itself.
+  void arrive(const sim::frame& bytes) {
+    const std::int32_t before = reader_link::guo->u232_iqueue(port);
+    line.send(bytes);
+    ASSERT_TRUE(line.wait_sent(2s));
+    wait_queued(before + static_cast<std::int32_t>(bytes.size()));
+  }
+  void arrive(const std::string& text) { arrive(bytes_of(text)); }
+
+  void tick() { window->iuo->timer(); }
+
+  std::string log() const { return with_times_marked(window->mle_1.text()); }
+
+  // Declared before the reader, which detaches from it as it goes.
+  sim::scripted_reader line{sim::family::trp};
+  sim::trp_reader reader;
+  std::unique_ptr<trpdemo::w_main> window;
+  std::vector<message> messages;
+  std::vector<icon_call> icons;
+  std::vector<runtime::key_event> keys;
+};
+
+}  // namespace trpdemo_test

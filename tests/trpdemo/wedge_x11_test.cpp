@@ -1,0 +1,93 @@
+// EXCEL Wedge under a private X server with a tray host: a scan is typed
+// into the focused recording window, a real click on the tray icon brings
+// the window back, and the next scan is logged.
+#include <QApplication>
+#include <QSystemTrayIcon>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/trpdemo/trp_fixture.h"
+#include "tools/key-recorder/key_recorder.h"
+
+// Last: Xlib's macros would clash with Qt's names.
+#include <X11/Xlib.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using key_recorder::recorder_window;
+using trpdemo_test::trp_window;
+
+// The window in which Qt draws a tray icon for an XEmbed tray host.
+QWidget* tray_icon_window() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (std::string(w->metaObject()->className()) == "QSystemTrayIconSys" && w->isVisible())
+      return w;
+  return nullptr;
+}
+
+// Whether the tray host has taken the icon's window into its own.
+bool embedded(Display* display, unsigned long window) {
+  ::Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
+  if (children) XFree(children);
+  return parent != 0 && parent != root;
+}
+
+class WedgeOnX11 : public trp_window {
+ protected:
+  bool records_services() const override { return false; }
+  void SetUp() override {
+    trp_window::SetUp();
+    display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr) << "no X display: run under tests/xvfb/run-under-xvfb.sh --tray";
+  }
+  void TearDown() override {
+    if (display) XCloseDisplay(display);
+    trp_window::TearDown();
+  }
+  Display* display = nullptr;
+};
+
+TEST_F(WedgeOnX11, AScanIsTypedIntoTheFocusedWindowAndLoggedAfterTheReturnFromTheTray) {
+  ASSERT_TRUE(recorder_window::wait_until([] { return runtime::tray_available(); }))
+      << "the tray host never came up";
+  trpdemo::w_main& w = open_port(0xA1);
+  click(w.cb_3);
+  ASSERT_FALSE(w.visible());
+  ASSERT_TRUE(messages.empty()) << messages.front();
+
+  recorder_window target;
+  ASSERT_TRUE(target.take_focus());
+  arrive("01A1A2A3A4A5A6A7\r\n");
+  tick();
+  const std::string typed = "01A1A2A3A4A5A6A7\t00:00:00 00/00/0000\r";
+  ASSERT_TRUE(target.wait_for_text(typed.size())) << target.text();
+  EXPECT_EQ(trpdemo_test::with_times_marked(target.text()), "01A1A2A3A4A5A6A7\t<time>\r");
+  EXPECT_EQ(w.mle_1.text(), "");
+
+  QWidget* icon_window = nullptr;
+  ASSERT_TRUE(recorder_window::wait_until([&] {
+    icon_window = tray_icon_window();
+    return icon_window && embedded(display, icon_window->winId());
+  })) << "the icon never reached the tray";
+  const std::string click_icon =
+      "xdotool mousemove --window " + std::to_string(icon_window->winId()) + " 5 5 click 1";
+  ASSERT_EQ(std::system(click_icon.c_str()), 0) << click_icon;
+  ASSERT_TRUE(recorder_window::wait_until([&] { return w.visible(); }))
+      << "the click never brought the window back";
+  EXPECT_FALSE(w.ib_read);
+  EXPECT_EQ(w.cb_3.text(), "EXCEL Wedge");
+  EXPECT_EQ(w.hicon(), 0);
+
+  target.clear();
+  arrive("01A1A2A3A4A5A6A7\r\n");
+  tick();
+  EXPECT_EQ(log(), "01A1A2A3A4A5A6A7\t<time>\r\n");
+  EXPECT_EQ(target.text(), "") << "nothing typed after the return";
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
