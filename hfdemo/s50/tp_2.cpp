@@ -65,14 +65,14 @@ tp_2::tp_2(app::w_main_jh& window)
       st_24(this, "st_24", "Data Writing", {1320, 1052, 390, 64}),
       cb_15(this, "cb_15", "Write", {1185, 724, 425, 92}),
       st_25(this, "st_25", {0, 1160, 1719, 8}),
-      gb_2(this, "gb_2", "Scan Mode", {37, 1192, 1645, 170}),
-      rb_1(gb_2, "rb_1", "Passive ", {110, 1262, 420, 64}, true),
-      rb_2(gb_2, "rb_2", "Initiative ", {640, 1262, 420, 64}, false),
-      rb_3(gb_2, "rb_3", "Keying ", {1170, 1262, 420, 64}, false),
-      ddlb_12(this, "ddlb_12", {37, 1400, 320, 600}),
-      st_4(this, "st_4", "Reading Interval(S)", {393, 1412, 700, 64}),
-      cb_3(this, "cb_3", "Start", {1185, 1396, 425, 92}),
-      cb_6(this, "cb_6", "Excel Wedge", {1185, 1516, 425, 92}),
+      gb_2(this, "gb_2", "Scan Mode", {37, 1192, 1645, 190}),
+      rb_1(gb_2, "rb_1", "Passive ", {110, 1292, 420, 64}, true),
+      rb_2(gb_2, "rb_2", "Initiative ", {640, 1292, 420, 64}, false),
+      rb_3(gb_2, "rb_3", "Keying ", {1170, 1292, 420, 64}, false),
+      ddlb_12(this, "ddlb_12", {37, 1420, 320, 600}),
+      st_4(this, "st_4", "Reading Interval(S)", {393, 1432, 700, 64}),
+      cb_3(this, "cb_3", "Start", {1185, 1416, 425, 92}),
+      cb_6(this, "cb_6", "Excel Wedge", {1185, 1536, 425, 92}),
       window_(window) {
   setObjectName(QStringLiteral("tp_2"));
   add_block_numbers(ddlb_4);
