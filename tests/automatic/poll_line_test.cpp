@@ -1,5 +1,5 @@
 // The polling timer's tick against the real serial library and a simulated
-// reader on a pseudo-terminal: replies that arrive in pieces, a byte 03
+// reader on a pseudo-terminal: replies that arrive in parts, a byte 03
 // inside the card number, and a reader that never answers.
 #include <chrono>
 #include <cstdlib>
@@ -39,7 +39,7 @@ class PollOnTheLine : public automatic_window {
   sim::hf_card_reader card;
 };
 
-TEST_F(PollOnTheLine, RepliesThatArriveInPiecesAreGatheredWhole) {
+TEST_F(PollOnTheLine, RepliesThatArriveInPartsAreGatheredWhole) {
   struct row {
     const char* name;
     std::array<std::uint8_t, 4> uid;
@@ -48,7 +48,7 @@ TEST_F(PollOnTheLine, RepliesThatArriveInPiecesAreGatheredWhole) {
   } const rows[] = {
       {"in two reads", {0x4B, 0x0F, 0x2A, 0x91}, 6, "4B0F2A91"},
       {"byte by byte", {0x4B, 0x0F, 0x2A, 0x91}, 1, "4B0F2A91"},
-      // The first piece ends in the card number's 03: the end of a frame,
+      // The first part ends in the card number's 03: the end of a frame,
       // to a reader that looks no further than the last byte.
       {"a card number holding 03, cut right after it", {0x4B, 0x0F, 0x03, 0x91}, 8, "4B0F0391"},
       {"a card number ending in 03, cut right after it", {0x4B, 0x0F, 0x2A, 0x03}, 9, "4B0F2A03"},
