@@ -84,13 +84,18 @@ TEST_F(Pages, ALeadingLinkTestAnswerIsDroppedFromTheReply) {
   EXPECT_EQ(log(), "0011223344556677\t<time>\r\n");
 }
 
-TEST_F(Pages, ReadDataWithoutAReplyFailsAndLogsNothing) {
+TEST_F(Pages, WithoutAReplyReadAndWriteFail) {
   trpdemo::w_main& w = open_port();
   line.on_frame(nullptr);
   click(w.cb_5);
   EXPECT_EQ(messages, (std::vector<message>{{"Error", "Read Data Fail!"}}));
   EXPECT_EQ(frames(), (std::vector<std::string>{"04010104"})) << "no beep pair";
-  EXPECT_EQ(w.mle_1.text(), "");
+  EXPECT_EQ(w.mle_1.text(), "") << "nothing logged";
+
+  messages.clear();
+  QTest::keyClicks(&w.sle_2, "0011223344556677");
+  click(w.cb_4);
+  EXPECT_EQ(messages, (std::vector<message>{{"Error", "Write Data Fail!"}}));
 }
 
 TEST_F(Pages, WriteDataSendsTheTextAsTyped) {

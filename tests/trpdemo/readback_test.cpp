@@ -106,6 +106,9 @@ TEST_F(ReadBack, RefusedRepliesChangeNoControl) {
     EXPECT_EQ(window->cb_1.text(), "Close Port");
     EXPECT_EQ(messages, c.messages);
     expect_state(*window, kAtStart);
+    // Asked once more, the read-back reports the refusal.
+    if (c.reply) line.answer(sim::hex("070007"), {sim::hex(*c.reply), 0ms});
+    EXPECT_EQ(window->wf_init(), -1);
     reader_link::guo->u232_close(port);
     reader.attach(line);
   }
