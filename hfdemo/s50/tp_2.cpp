@@ -1,7 +1,6 @@
 // The page's create event: its controls, their items and the event wiring.
 #include "tp_2.h"
 
-#include "hfdemo/app/runtime/text.h"
 #include "hfdemo/app/w_main_jh.h"
 
 namespace hfdemo::s50 {
