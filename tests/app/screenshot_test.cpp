@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
-#include <QTabBar>
 
 #include "hfdemo/hfdemo_parts.h"
 #include "main_window_fixture.h"
@@ -61,11 +60,10 @@ TEST_F(main_window, ScreenshotsOfEachPage) {
   EXPECT_GT(colours_in(system_command), 8) << "not a flat, undrawn window";
   save(system_command, "main-window.png");
 
-  QTabBar* bar = w.tab_1.tabBar();
   const char* names[] = {"main-window-tp_2.png", "main-window-tp_3.png"};
   for (int page = 2; page <= 3; ++page) {
     SCOPED_TRACE(page);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page - 1).center());
+    test_support::click_tab(w.tab_1, page);
     ASSERT_EQ(w.tab_1.selected_tab(), page);
     const QImage shot = shot_of(w);
     EXPECT_NE(shot, system_command);

@@ -1,6 +1,5 @@
 // The state that the open event leaves.
 #include <QRegularExpression>
-#include <QTabBar>
 
 #include "hfdemo/app/globals.h"
 #include "hfdemo/app/uo_comctl_statusbar.h"
@@ -64,8 +63,7 @@ TEST_F(main_window, TabPagesInOrderWithTheFirstShown) {
   EXPECT_EQ(w.tab_1.selected_tab(), 1);
   EXPECT_EQ(w.tab_1.currentWidget(), &w.tp_1);
   // Turning the page by hand goes ahead.
-  QTabBar* bar = w.tab_1.tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  test_support::click_tab(w.tab_1, 2);
   EXPECT_EQ(w.tab_1.selected_tab(), 2);
 }
 

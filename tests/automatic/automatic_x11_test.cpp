@@ -8,21 +8,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "automatic_fixture.h"
 #include "hfdemo/app/globals.h"
-#include "hfdemo/app/runtime/external_library.h"
-#include "hfdemo/app/runtime/message_box.h"
 #include "hfdemo/app/runtime/tray_service.h"
 #include "hfdemo/app/w_main_jh.h"
-#include "hfdemo/iso15693/tp_3.h"
-#include "hfdemo/s50/tp_2.h"
 #include "link/guo.h"
+#include "tests/support/clicks.h"
+#include "tests/support/recorded_message.h"
+#include "tests/support/recorders.h"
+#include "tests/support/serial_library.h"
+#include "tests/support/tray_click.h"
 #include "tools/key-recorder/key_recorder.h"
 #include "tools/sim/hf_card_reader.h"
 #include "tools/sim/scripted_reader.h"
@@ -32,6 +33,8 @@
 
 namespace {
 
+using automatic_test::is_scan_line;
+using automatic_test::message;
 using key_recorder::recorder_window;
 using reader_link::guo;
 
@@ -43,30 +46,6 @@ QSystemTrayIcon* tray_icon() {
   return nullptr;
 }
 
-// The window in which Qt draws a tray icon for an XEmbed tray host.
-QWidget* tray_icon_window() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (std::string(w->metaObject()->className()) == "QSystemTrayIconSys" && w->isVisible())
-      return w;
-  return nullptr;
-}
-
-// Whether the tray host has taken the icon's window into its own.
-bool embedded(Display* display, unsigned long window) {
-  ::Window root = 0, parent = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
-  if (children) XFree(children);
-  return parent != 0 && parent != root;
-}
-
-bool is_scan_line(const std::string& line, const std::string& card, const std::string& separator) {
-  const QRegularExpression time_form(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d{4}$"));
-  const std::string head = card + separator;
-  return line.rfind(head, 0) == 0 &&
-         time_form.match(QString::fromStdString(line.substr(head.size()))).hasMatch();
-}
-
 class AutomaticX11 : public testing::Test {
  protected:
   void SetUp() override {
@@ -74,11 +53,8 @@ class AutomaticX11 : public testing::Test {
     ASSERT_NE(display, nullptr) << "no X display: run under tests/xvfb/run-under-xvfb.sh";
     ASSERT_TRUE(recorder_window::wait_until([] { return runtime::tray_available(); }))
         << "the tray host never came up";
-    runtime::install_message_box_recorder(
-        [this](const std::string& title, const std::string& text) {
-          messages.push_back(title + " / " + text);
-        });
-    runtime::external_library::override_path("libapi232.so", API232_PATH);
+    test_support::record_messages(messages);
+    test_support::use_serial_library(API232_PATH);
     ASSERT_TRUE(QDir::setCurrent(KORVANE_DATA_DIR));
     card.attach(line);
   }
@@ -89,21 +65,15 @@ class AutomaticX11 : public testing::Test {
       window.reset();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    runtime::external_library::override_path("libapi232.so", "");
-    runtime::install_message_box_recorder({});
-    unsetenv("API232_PORTS");
+    test_support::restore_serial_library();
+    test_support::stop_recording();
     if (display) XCloseDisplay(display);
   }
 
   // The window with both pages, its port open on the simulated reader.
   hfdemo::app::w_main_jh& open() {
-    setenv("API232_PORTS", ("COM5=" + line.device()).c_str(), 1);
-    hfdemo::app::window_parts parts;
-    parts.tp_2 = [](hfdemo::app::w_main_jh& w) { return std::make_unique<hfdemo::s50::tp_2>(w); };
-    parts.tp_3 = [](hfdemo::app::w_main_jh& w) {
-      return std::make_unique<hfdemo::iso15693::tp_3>(w);
-    };
-    window = std::make_unique<hfdemo::app::w_main_jh>(std::move(parts));
+    test_support::use_ports("COM5=" + line.device());
+    window = std::make_unique<hfdemo::app::w_main_jh>(automatic_test::both_card_pages());
     window->open_window();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(guo->u232_open(5), 0);
@@ -115,27 +85,16 @@ class AutomaticX11 : public testing::Test {
 
   hfdemo::s50::tp_2& s50() { return static_cast<hfdemo::s50::tp_2&>(*window->tp_2); }
 
-  static void click(QAbstractButton& b) {
-    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, b.height() / 2));
-  }
+  static void click(QAbstractButton& b) { test_support::click(b); }
 
   // As the window manager reports a minimise: only the state changes.
   void minimise() { window->setWindowState(window->windowState() | Qt::WindowMinimized); }
 
   // A real click on the tray icon, once the tray host shows it.
-  void click_tray_icon() {
-    QWidget* icon_window = nullptr;
-    ASSERT_TRUE(recorder_window::wait_until([&] {
-      icon_window = tray_icon_window();
-      return icon_window && embedded(display, icon_window->winId());
-    })) << "the icon never reached the tray";
-    const std::string click =
-        "xdotool mousemove --window " + std::to_string(icon_window->winId()) + " 5 5 click 1";
-    ASSERT_EQ(std::system(click.c_str()), 0) << click;
-  }
+  void click_tray_icon() { test_support::click_tray_icon(display); }
 
   Display* display = nullptr;
-  std::vector<std::string> messages;
+  std::vector<message> messages;
   sim::scripted_reader line{sim::family::hf};
   sim::hf_card_reader card;
   std::unique_ptr<hfdemo::app::w_main_jh> window;
@@ -211,7 +170,7 @@ TEST_F(AutomaticX11, AMissingIconFileShowsTheMessageAndTheWindowComesBack) {
   click(s50().cb_3);
 
   minimise();
-  EXPECT_EQ(messages, std::vector<std::string>{"Error / Can't load icon!"});
+  EXPECT_EQ(messages, (std::vector<message>{{"Error", "Can't load icon!"}}));
   EXPECT_TRUE(w.isVisible()) << "never hidden with no way back";
   EXPECT_TRUE(w.isMinimized()) << "left on the taskbar";
   EXPECT_EQ(tray_icon(), nullptr);

@@ -22,7 +22,7 @@ class PollOnTheLine : public automatic_window {
  protected:
   void SetUp() override {
     automatic_window::SetUp();
-    use_library(API232_PATH);
+    test_support::use_serial_library(API232_PATH);
     card.attach(line);
     open("COM5=" + line.device());
     ASSERT_EQ(guo->u232_open(5), 0);

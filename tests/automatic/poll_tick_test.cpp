@@ -14,12 +14,12 @@ namespace {
 using automatic_test::queue_reply_to_next_frame;
 using automatic_test::recorded_calls;
 using automatic_test::recording_window;
+using automatic_test::s50_card;
 using automatic_test::written_bytes;
 using reader_link::guo;
 
 // The reader's replies as the simulated reader builds them: 02, address 00,
 // length, status and data, check byte, 03.
-const sim::frame s50_card = sim::hf_frame(0x00, sim::hex("04 4B 0F 2A 91"));
 const sim::frame one_tag = sim::hf_frame(0x00, sim::hex("01 00 00 11 22 33 44 55 66 77 88"));
 // Bytes 8-10 are the last data byte, the check byte and the end byte.
 const sim::frame short_tag = sim::hf_frame(0x00, sim::hex("01 00 00 11"));

@@ -3,24 +3,15 @@
 #pragma once
 
 #include <cstdint>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "automatic_fixture.h"
-#include "tools/recording-api232/recording_api232.h"
+#include "tests/support/recording_library.h"
 #include "tools/sim/bytes.h"
 
 namespace automatic_test {
 
-inline std::vector<std::string> recorded_calls(const std::string& entry) {
-  std::vector<std::string> lines;
-  std::istringstream in(recording_api232_log());
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(entry + "(", 0) == 0) lines.push_back(line);
-  }
-  return lines;
-}
+using test_support::recorded_calls;
 
 // The bytes the program wrote, from the recorded sio_putch calls.
 inline sim::frame written_bytes() {
@@ -32,6 +23,10 @@ inline sim::frame written_bytes() {
   return bytes;
 }
 
+// The reader's reply to the S50/S70 poll with the card 4B0F2A91 in the
+// field, as the simulated reader builds it.
+inline const sim::frame s50_card = sim::hf_frame(0x00, sim::hex("04 4B 0F 2A 91"));
+
 inline void queue_reply_to_next_frame(const sim::frame& bytes) {
   recording_api232_reply_on_putch(3, 0, bytes.data(), static_cast<long>(bytes.size()));
 }
@@ -40,8 +35,7 @@ class recording_window : public automatic_window {
  protected:
   void SetUp() override {
     automatic_window::SetUp();
-    use_library(RECORDING_API232_PATH);
-    recording_api232_reset();
+    test_support::use_recording_library(RECORDING_API232_PATH);
   }
 };
 

@@ -14,8 +14,8 @@ using automatic_test::is_scan_line;
 using automatic_test::message;
 using automatic_test::queue_reply_to_next_frame;
 using automatic_test::recording_window;
+using automatic_test::s50_card;
 
-const sim::frame s50_card = sim::hf_frame(0x00, sim::hex("04 4B 0F 2A 91"));
 const message interval_error{"Information", "Error Interval Time ！"};
 
 class S50Automatic : public recording_window {

@@ -13,8 +13,8 @@ using automatic_test::icon_call;
 using automatic_test::message;
 using automatic_test::queue_reply_to_next_frame;
 using automatic_test::recording_window;
+using automatic_test::s50_card;
 
-const sim::frame s50_card = sim::hf_frame(0x00, sim::hex("04 4B 0F 2A 91"));
 const message no_icon{"Error", "Can't load icon!"};
 
 using TrayWiring = recording_window;

@@ -12,8 +12,7 @@ namespace {
 using automatic_test::is_scan_line;
 using automatic_test::queue_reply_to_next_frame;
 using automatic_test::recording_window;
-
-const sim::frame s50_card = sim::hf_frame(0x00, sim::hex("04 4B 0F 2A 91"));
+using automatic_test::s50_card;
 
 using WedgeOutput = recording_window;
 

@@ -136,7 +136,7 @@ TEST_F(iso_page, ExcelWedgeWhilePollingRestartsAndTypes) {
   line.answer_any({one_card, 10ms});
   tick();
   // The Tab separator is the Tab key when typed; Enter ends the line.
-  static const std::regex typed(R"(1122334455667788\t\d\d:\d\d:\d\d \d\d/\d\d/\d{4}\n)");
+  static const std::regex typed(R"(1122334455667788\t\d\d:\d\d:\d\d \d\d/\d\d/\d{4}\r)");
   EXPECT_TRUE(std::regex_match(typed_text(keys), typed)) << typed_text(keys);
   EXPECT_EQ(window->mle_1.text(), "") << "typed, not logged";
 }

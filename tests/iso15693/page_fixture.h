@@ -3,8 +3,6 @@
 // of the message box, the keyboard and the notification area.
 #pragma once
 
-#include <QAbstractButton>
-#include <QTabBar>
 #include <QTest>
 #include <chrono>
 #include <cstdint>
@@ -12,72 +10,44 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "hfdemo/app/runtime/dropdown.h"
 #include "hfdemo/app/runtime/event_boundary.h"
-#include "hfdemo/app/runtime/external_library.h"
 #include "hfdemo/app/runtime/keybd_event.h"
-#include "hfdemo/app/runtime/message_box.h"
 #include "hfdemo/app/runtime/tray_service.h"
 #include "hfdemo/app/w_main_jh.h"
 #include "hfdemo/iso15693/tp_3.h"
+#include "tests/support/clicks.h"
+#include "tests/support/dropdown_keys.h"
+#include "tests/support/log_lines.h"
+#include "tests/support/recorded_keys.h"
+#include "tests/support/recorded_message.h"
+#include "tests/support/recorders.h"
+#include "tests/support/serial_library.h"
+#include "tests/support/time_stamps.h"
 #include "tools/sim/bytes.h"
 #include "tools/sim/hf_card_reader.h"
 #include "tools/sim/scripted_reader.h"
 
 namespace iso_test {
 
-struct message {
-  std::string title;
-  std::string text;
-  bool operator==(const message&) const = default;
-};
+using test_support::message;
+using test_support::typed_text;
 
-inline std::ostream& operator<<(std::ostream& out, const message& m) {
-  return out << '"' << m.title << "\" / \"" << m.text << '"';
-}
-
-// The log box's lines, with every time of day written as its form, so that
-// a test compares whole lines.
+// The log box's lines, with every time stamp and time of day written as
+// its form, so that a test compares whole lines.
 inline std::vector<std::string> lines_of(const std::string& log) {
-  static const std::regex dated(R"(\d\d:\d\d:\d\d \d\d/\d\d/\d{4})");
   static const std::regex timed(R"(\d\d:\d\d:\d\d)");
-  std::string text = std::regex_replace(log, dated, "hh:mm:ss dd/mm/yyyy");
+  std::string text = test_support::mark_time_stamps(log, "hh:mm:ss dd/mm/yyyy");
   text = std::regex_replace(text, timed, "hh:mm:ss");
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2) {
-    lines.push_back(text.substr(from, end - from));
-  }
-  EXPECT_EQ(from, text.size()) << "every line ends in CR LF";
+  std::vector<std::string> lines = test_support::crlf_pieces(text);
+  EXPECT_EQ(lines.back(), "") << "every line ends in CR LF";
+  lines.pop_back();
   return lines;
-}
-
-// What the recorded key presses type, as a US-layout user would see it:
-// TAB for the Tab key, LF for Enter.
-inline std::string typed_text(const std::vector<runtime::key_event>& events) {
-  constexpr std::uint32_t xk_tab = 0xff09;
-  constexpr std::uint32_t xk_return = 0xff0d;
-  std::string text;
-  for (const auto& e : events) {
-    if (e.up || e.keysym == 0) continue;
-    if (e.keysym == xk_tab) {
-      text += '\t';
-    } else if (e.keysym == xk_return) {
-      text += '\n';
-    } else if (e.keysym < 0x100) {
-      text += static_cast<char>(e.keysym);
-    } else {
-      text += '?';
-    }
-  }
-  return text;
 }
 
 class iso_page : public testing::Test {
@@ -93,14 +63,11 @@ class iso_page : public testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     sound_dir = pattern;
     use_sound_config("# no devices\n");
-    runtime::external_library::override_path("libapi232.so", API232_PATH);
-    setenv("API232_PORTS", ("COM5=" + line.device()).c_str(), 1);
+    test_support::use_serial_library(API232_PATH);
+    test_support::use_ports("COM5=" + line.device());
     card.attach(line);
-    runtime::install_message_box_recorder(
-        [this](const std::string& title, const std::string& text) {
-          messages.push_back({title, text});
-        });
-    runtime::install_keystroke_recorder([this](const runtime::key_event& e) { keys.push_back(e); });
+    test_support::record_messages(messages);
+    test_support::record_keys(keys);
     runtime::install_notify_icon_recorder(
         [this](std::int32_t message, const runtime::notifyicondata&) {
           icon_messages.push_back(message);
@@ -122,11 +89,8 @@ class iso_page : public testing::Test {
     // The close event closes the port, which the next test opens anew.
     if (window) window->close_window();
     window.reset();
-    runtime::install_notify_icon_recorder({});
-    runtime::install_keystroke_recorder({});
-    runtime::install_message_box_recorder({});
-    runtime::external_library::override_path("libapi232.so", "");
-    unsetenv("API232_PORTS");
+    test_support::stop_recording();
+    test_support::restore_serial_library();
     unsetenv("ALSA_CONFIG_PATH");
     std::filesystem::remove_all(sound_dir);
   }
@@ -157,22 +121,12 @@ class iso_page : public testing::Test {
     line.clear_received();
   }
 
-  void click(QAbstractButton& b) {
-    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, b.height() / 2));
-  }
-
-  // Picks item index (from 1) with the keys, as a user does: each key that
-  // moves the selection raises selectionchanged.
-  void choose(runtime::dropdown& list, int index) {
-    list.setFocus();
-    while (list.selected_index() > index) QTest::keyClick(&list, Qt::Key_Up);
-    while (list.selected_index() < index) QTest::keyClick(&list, Qt::Key_Down);
-  }
+  static void click(QAbstractButton& b) { test_support::click(b); }
+  static void choose(runtime::dropdown& list, int index) { test_support::choose(list, index); }
 
   // The user turns to the System Command page.
   void change_page() {
-    QTabBar* bar = window->tab_1.tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    test_support::click_tab(window->tab_1, 1);
     ASSERT_EQ(window->tab_1.selected_tab(), 1);
   }
 

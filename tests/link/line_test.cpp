@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <numeric>
 #include <string>
 
-#include "hfdemo/app/runtime/external_library.h"
 #include "link/guo.h"
 #include "link/sendcom.h"
+#include "tests/support/serial_library.h"
 #include "tools/sim/bytes.h"
 #include "tools/sim/scripted_reader.h"
 
@@ -24,8 +23,8 @@ const sim::frame ack = sim::hex("02 00 02 00 80 82 03");
 class OnTheLine : public testing::Test {
  protected:
   void SetUp() override {
-    runtime::external_library::override_path("libapi232.so", API232_PATH);
-    setenv("API232_PORTS", ("COM5=" + reader_.device()).c_str(), 1);
+    test_support::use_serial_library(API232_PATH);
+    test_support::use_ports("COM5=" + reader_.device());
     guo.create();
     ASSERT_EQ(guo->u232_open(port), 0);
     guo->u232_baud(port, 9600);
@@ -33,8 +32,7 @@ class OnTheLine : public testing::Test {
   void TearDown() override {
     guo->u232_close(port);
     guo.destroy();
-    unsetenv("API232_PORTS");
-    runtime::external_library::override_path("libapi232.so", "");
+    test_support::restore_serial_library();
   }
 
   // What the program put on the line, once count bytes are there.

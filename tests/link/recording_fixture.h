@@ -3,38 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "hfdemo/app/runtime/external_library.h"
-#include "tools/recording-api232/recording_api232.h"
+#include "tests/support/recording_library.h"
+#include "tests/support/serial_library.h"
 
 namespace link_test {
 
-inline std::vector<std::string> recorded_calls() {
-  std::vector<std::string> lines;
-  std::istringstream in(recording_api232_log());
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The recorded calls of one entry only, e.g. every "sio_putch(...)" line.
-inline std::vector<std::string> recorded_calls(const std::string& entry) {
-  std::vector<std::string> lines;
-  for (const auto& line : recorded_calls()) {
-    if (line.rfind(entry + "(", 0) == 0) lines.push_back(line);
-  }
-  return lines;
-}
+using test_support::recorded_calls;
 
 class recording_library : public testing::Test {
  protected:
-  void SetUp() override {
-    runtime::external_library::override_path("libapi232.so", RECORDING_API232_PATH);
-    recording_api232_reset();
-  }
-  void TearDown() override { runtime::external_library::override_path("libapi232.so", ""); }
+  void SetUp() override { test_support::use_recording_library(RECORDING_API232_PATH); }
+  void TearDown() override { test_support::restore_serial_library(); }
 };
 
 }  // namespace link_test

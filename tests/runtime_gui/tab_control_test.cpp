@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/clicks.h"
+
 namespace {
 
 class TabControl : public testing::Test {
@@ -18,10 +20,7 @@ class TabControl : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
 
-  void click_tab(int index) {
-    QTabBar* bar = tab.tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
-  }
+  void click_tab(int index) { test_support::click_tab(tab, index); }
 
   struct change {
     int oldindex;

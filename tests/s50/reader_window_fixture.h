@@ -3,11 +3,9 @@
 // through the real serial library.  Message boxes are recorded.
 #pragma once
 
-#include <QAbstractButton>
 #include <QTest>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,13 +15,16 @@
 #include <gtest/gtest.h>
 
 #include "hfdemo/app/globals.h"
-#include "hfdemo/app/runtime/dropdown.h"
-#include "hfdemo/app/runtime/external_library.h"
-#include "hfdemo/app/runtime/message_box.h"
 #include "hfdemo/app/w_main_jh.h"
 #include "hfdemo/s50/tp_2.h"
 #include "hfdemo/s50/uo_time_zd.h"
 #include "link/guo.h"
+#include "tests/support/clicks.h"
+#include "tests/support/dropdown_keys.h"
+#include "tests/support/log_lines.h"
+#include "tests/support/recorded_message.h"
+#include "tests/support/recorders.h"
+#include "tests/support/serial_library.h"
 #include "tools/sim/bytes.h"
 #include "tools/sim/hf_card_reader.h"
 #include "tools/sim/scripted_reader.h"
@@ -32,39 +33,18 @@ namespace s50_test {
 
 using namespace std::chrono_literals;
 
-struct message {
-  std::string title;
-  std::string text;
-  bool operator==(const message&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const message& m) {
-  return out << '"' << m.title << "\" / \"" << m.text << '"';
-}
+using test_support::choose;
+using test_support::click;
+using test_support::message;
 
 inline const message command_failure{"Error", "Command FAILURE...."};
 
 // The log box's text as its lines (CR LF ends a line); the last, empty
 // piece after the final line end is left out.
 inline std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2) {
-    lines.push_back(text.substr(from, end - from));
-  }
-  if (from < text.size()) lines.push_back(text.substr(from));
+  std::vector<std::string> lines = test_support::crlf_pieces(text);
+  if (lines.back().empty()) lines.pop_back();
   return lines;
-}
-
-inline void click(QAbstractButton& b) {
-  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, b.height() / 2));
-}
-
-// Picks item index (from 1) with the keys, as a user does.
-inline void choose(runtime::dropdown& list, int index) {
-  list.setFocus();
-  while (list.selected_index() > index) QTest::keyClick(&list, Qt::Key_Up);
-  while (list.selected_index() < index) QTest::keyClick(&list, Qt::Key_Down);
 }
 
 class reader_window : public testing::Test {
@@ -72,12 +52,9 @@ class reader_window : public testing::Test {
   static constexpr int port = 5;
 
   void SetUp() override {
-    runtime::external_library::override_path("libapi232.so", API232_PATH);
-    setenv("API232_PORTS", ("COM5=" + line.device()).c_str(), 1);
-    runtime::install_message_box_recorder(
-        [this](const std::string& title, const std::string& text) {
-          messages.push_back({title, text});
-        });
+    test_support::use_serial_library(API232_PATH);
+    test_support::use_ports("COM5=" + line.device());
+    test_support::record_messages(messages);
     // The card reader answers unless a test refuses: then every command
     // gets the reader's failure reply.
     line.on_frame([this](const sim::frame& command) -> std::optional<sim::reply> {
@@ -90,9 +67,8 @@ class reader_window : public testing::Test {
   void TearDown() override {
     close_window();
     line.on_frame(nullptr);
-    runtime::install_message_box_recorder({});
-    runtime::external_library::override_path("libapi232.so", "");
-    unsetenv("API232_PORTS");
+    test_support::stop_recording();
+    test_support::restore_serial_library();
   }
 
   // The window after its open event, on the S50/S70 page.

@@ -1,10 +1,9 @@
 // The card-frame receiver against the simulated reader: reads cut into
 // frames across ticks, the lines it logs, and the keys it types.
-#include <QRegularExpression>
-
 #include "hfdemo/app/runtime/keybd_event.h"
 #include "link/hex.h"
 #include "reader_window_fixture.h"
+#include "tests/support/time_stamps.h"
 
 namespace {
 
@@ -12,13 +11,8 @@ using namespace std::chrono_literals;
 using hfdemo::app::gi_index;
 using s50_test::click;
 using s50_test::reader_window;
+using test_support::is_time_stamp;
 using strings = std::vector<std::string>;
-
-const QRegularExpression date_time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d{4}$"));
-
-bool is_date_time(const std::string& text) {
-  return date_time.match(QString::fromStdString(text)).hasMatch();
-}
 
 class receiver_ticks : public reader_window {
  protected:
@@ -45,7 +39,7 @@ class receiver_ticks : public reader_window {
     strings numbers;
     for (const std::string& l : log_lines()) {
       const auto at = l.find(separator);
-      if (at == std::string::npos || !is_date_time(l.substr(at + separator.size()))) {
+      if (at == std::string::npos || !is_time_stamp(l.substr(at + separator.size()))) {
         ADD_FAILURE() << "not a scan line: " << l;
         continue;
       }
@@ -166,7 +160,7 @@ TEST_F(reader_window, InitiativeLogsTheCardFramesTheReaderSends) {
   const strings lines = log_lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].substr(0, 10), "912A0F4B\t\t");
-  EXPECT_TRUE(is_date_time(lines[0].substr(10)));
+  EXPECT_TRUE(is_time_stamp(lines[0].substr(10)));
   click(page().rb_1);
   EXPECT_FALSE(window->iuo_zd->running());
 }

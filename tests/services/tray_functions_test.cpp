@@ -1,8 +1,10 @@
 #include "hfdemo/app/tray_functions.h"
 
-#include "hfdemo/app/runtime/message_box.h"
 #include "hfdemo/app/runtime/tray_service.h"
 #include "tests/services/tray_test_window.h"
+#include "tests/support/notify_icons.h"
+#include "tests/support/recorded_message.h"
+#include "tests/support/recorders.h"
 
 #include <gtest/gtest.h>
 
@@ -78,32 +80,18 @@ TEST(IsReturnFromTray, PicksTheTrayCallbackByTheRemainderOfXpos) {
   }
 }
 
-struct notice {
-  std::int32_t message;
-  runtime::notifyicondata record;
-};
-
-using box = std::pair<std::string, std::string>;
+using notice = test_support::icon_call;
+using box = test_support::message;
 const box cant_load{"Error", "Can't load icon!"};
 
 // The shell and the message box replaced by recorders.
 class TrayFunctions : public testing::Test {
  protected:
   void SetUp() override { install(true); }
-  void TearDown() override {
-    runtime::install_notify_icon_recorder(nullptr);
-    runtime::install_message_box_recorder(nullptr);
-  }
+  void TearDown() override { test_support::stop_recording(); }
   void install(bool tray_available) {
-    runtime::install_notify_icon_recorder(
-        [this](std::int32_t m, const runtime::notifyicondata& r) {
-          notices.push_back({m, r});
-        },
-        tray_available);
-    runtime::install_message_box_recorder(
-        [this](const std::string& title, const std::string& text) {
-          messages.emplace_back(title, text);
-        });
+    test_support::record_icons(notices, tray_available);
+    test_support::record_messages(messages);
   }
   std::vector<notice> notices;
   std::vector<box> messages;

@@ -1,9 +1,10 @@
 #include "hfdemo/app/runtime/tray_service.h"
 
-#include "hfdemo/app/runtime/message_box.h"
 #include "hfdemo/app/runtime/runtime_error.h"
 #include "hfdemo/app/runtime/window_handles.h"
 #include "hfdemo/app/tray_functions.h"
+#include "tests/support/recorded_message.h"
+#include "tests/support/recorders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,10 +105,7 @@ void delete_later_objects() { QCoreApplication::sendPostedEvents(nullptr, QEvent
 class TrayService : public testing::Test {
  protected:
   void SetUp() override {
-    runtime::install_message_box_recorder(
-        [this](const std::string& title, const std::string& text) {
-          messages.emplace_back(title, text);
-        });
+    test_support::record_messages(messages);
     hicon = runtime::LoadImageA(0, "korvane.ico", 1, 0, 0, 16);
     ASSERT_GT(hicon, 0);
   }
@@ -115,7 +113,7 @@ class TrayService : public testing::Test {
     runtime::Shell_NotifyIconA(runtime::nim_delete, record(0, ""));
     delete_later_objects();
     runtime::DestroyIcon(hicon);
-    runtime::install_message_box_recorder(nullptr);
+    test_support::stop_recording();
   }
   runtime::notifyicondata record(std::int32_t callback, const std::string& tip) const {
     return hfdemo::app::setnotifyicondata(window.handle, 0, 7, callback, hicon, tip);
@@ -123,7 +121,7 @@ class TrayService : public testing::Test {
   QSystemTrayIcon* tray_icon() { return window.findChild<QSystemTrayIcon*>("tray_icon"); }
   target_window window;
   std::int32_t hicon = 0;
-  std::vector<std::pair<std::string, std::string>> messages;
+  std::vector<test_support::message> messages;
 };
 
 TEST_F(TrayService, AddModifyAndDeleteTheIcon) {
@@ -209,8 +207,7 @@ TEST_F(TrayService, TheClickRunsInsideTheEventBoundary) {
   runtime::Shell_NotifyIconA(runtime::nim_add, record(512, "tip"));
   ASSERT_NE(tray_icon(), nullptr);
   emit tray_icon()->activated(QSystemTrayIcon::Trigger);
-  EXPECT_EQ(messages,
-            (std::vector<std::pair<std::string, std::string>>{{"Error", "Cannot bind sio_open"}}));
+  EXPECT_EQ(messages, (std::vector<test_support::message>{{"Error", "Cannot bind sio_open"}}));
 }
 
 TEST_F(TrayService, TheClickMayDeleteItsOwnIcon) {

@@ -1,20 +1,19 @@
 // The tray icon under a private X server: with a tray host (trayer) the
 // icon shows with its tip and a real click on it brings the window back;
 // without one, or without the icon file, the window stays on the taskbar.
-#include "hfdemo/app/runtime/message_box.h"
 #include "hfdemo/app/runtime/tray_service.h"
 #include "tests/services/tray_test_window.h"
+#include "tests/support/recorded_message.h"
+#include "tests/support/recorders.h"
+#include "tests/support/tray_click.h"
 #include "tools/key-recorder/key_recorder.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-#include <utility>
 #include <vector>
 
 // Last: Xlib's macros would clash with Qt's names.
@@ -27,39 +26,19 @@ using services_test::tray_test_window;
 
 QSystemTrayIcon* tray_icon(QWidget& w) { return w.findChild<QSystemTrayIcon*>("tray_icon"); }
 
-// The window in which Qt draws a tray icon for an XEmbed tray host.
-QWidget* tray_icon_window() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (std::string(w->metaObject()->className()) == "QSystemTrayIconSys" && w->isVisible())
-      return w;
-  return nullptr;
-}
-
-// Whether the tray host has taken the icon's window into its own.
-bool embedded(Display* display, unsigned long window) {
-  ::Window root = 0, parent = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
-  if (children) XFree(children);
-  return parent != 0 && parent != root;
-}
-
 class TrayFixture : public testing::Test {
  protected:
   void SetUp() override {
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr) << "no X display: run under tests/xvfb/run-under-xvfb.sh";
-    runtime::install_message_box_recorder(
-        [this](const std::string& title, const std::string& text) {
-          messages.emplace_back(title, text);
-        });
+    test_support::record_messages(messages);
   }
   void TearDown() override {
-    runtime::install_message_box_recorder(nullptr);
+    test_support::stop_recording();
     if (display) XCloseDisplay(display);
   }
   Display* display = nullptr;
-  std::vector<std::pair<std::string, std::string>> messages;
+  std::vector<test_support::message> messages;
 };
 
 using TrayHost = TrayFixture;
@@ -77,15 +56,7 @@ TEST_F(TrayHost, MinimisingShowsTheIconWithItsTipAndAClickOnItBringsTheWindowBac
   EXPECT_EQ(icon->toolTip(), "QM7K Demo");
   EXPECT_TRUE(icon->isVisible());
 
-  QWidget* icon_window = nullptr;
-  ASSERT_TRUE(recorder_window::wait_until([&] {
-    icon_window = tray_icon_window();
-    return icon_window && embedded(display, icon_window->winId());
-  })) << "the icon never reached the tray";
-
-  const std::string click =
-      "xdotool mousemove --window " + std::to_string(icon_window->winId()) + " 5 5 click 1";
-  ASSERT_EQ(std::system(click.c_str()), 0) << click;
+  ASSERT_NO_FATAL_FAILURE(test_support::click_tray_icon(display));
   ASSERT_TRUE(recorder_window::wait_until([&] { return w.returns > 0; }))
       << "the click never reached the window";
 
@@ -107,8 +78,7 @@ TEST_F(TrayHost, AMissingIconFileLeavesTheWindowOnTheTaskbarWithAWayBack) {
   tray_test_window w("no-such.ico", "Korvane 13.56M PC Demo");
   w.show();
   w.user_minimise();
-  EXPECT_EQ(messages,
-            (std::vector<std::pair<std::string, std::string>>{{"Error", "Can't load icon!"}}));
+  EXPECT_EQ(messages, (std::vector<test_support::message>{{"Error", "Can't load icon!"}}));
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(w.isMinimized());
   EXPECT_EQ(tray_icon(w), nullptr);

@@ -1,6 +1,8 @@
 #include "hfdemo/app/wedge_keys.h"
 
 #include "hfdemo/app/runtime/keybd_event.h"
+#include "tests/support/recorded_keys.h"
+#include "tests/support/recorders.h"
 
 #include <X11/keysym.h>
 
@@ -43,10 +45,8 @@ events digit(char d) { return tap(d, static_cast<std::uint32_t>(d)); }
 
 class WedgeKeys : public testing::Test {
  protected:
-  void SetUp() override {
-    runtime::install_keystroke_recorder([this](const runtime::key_event& e) { got.push_back(e); });
-  }
-  void TearDown() override { runtime::install_keystroke_recorder(nullptr); }
+  void SetUp() override { test_support::record_keys(got); }
+  void TearDown() override { test_support::stop_recording(); }
   events got;
 };
 

@@ -1,9 +1,7 @@
 // The serial calls of Open port, Close Port and Exit, in order, through the
 // recording serial library.
-#include <sstream>
-
+#include "tests/support/recording_library.h"
 #include "tests/trpdemo/trp_fixture.h"
-#include "tools/recording-api232/recording_api232.h"
 
 namespace {
 
@@ -13,8 +11,7 @@ using trpdemo_test::message;
 // The calls other than the queue and byte polls, which vary with timing.
 std::vector<std::string> recorded_calls() {
   std::vector<std::string> lines;
-  std::istringstream in(recording_api232_log());
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string& line : test_support::recorded_calls()) {
     if (line.rfind("sio_iqueue(", 0) == 0 || line.rfind("sio_getch(", 0) == 0) continue;
     lines.push_back(line);
   }
@@ -46,31 +43,24 @@ std::vector<std::string> then(std::vector<std::string> a, const std::vector<std:
 class OpenCalls : public testing::Test {
  protected:
   void SetUp() override {
-    runtime::external_library::override_path("libapi232.so", RECORDING_API232_PATH);
-    recording_api232_reset();
-    runtime::install_message_box_recorder(
-        [this](const std::string& title, const std::string& text) {
-          messages.push_back({title, text});
-        });
+    test_support::use_recording_library(RECORDING_API232_PATH);
+    test_support::record_messages(messages);
   }
   void TearDown() override {
     window.reset();
     reader_link::guo.destroy();
-    runtime::install_message_box_recorder({});
-    runtime::external_library::override_path("libapi232.so", "");
-    unsetenv("API232_PORTS");
+    test_support::stop_recording();
+    test_support::restore_serial_library();
   }
 
   trpdemo::w_main& open(const char* ports = "COM5=/dev/null;COM9=/dev/zero") {
-    setenv("API232_PORTS", ports, 1);
+    test_support::use_ports(ports);
     window = std::make_unique<trpdemo::w_main>();
     window->open_window();
     return *window;
   }
 
-  void click(QAbstractButton& b) {
-    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, b.height() / 2));
-  }
+  static void click(QAbstractButton& b) { test_support::click(b); }
 
   std::unique_ptr<trpdemo::w_main> window;
   std::vector<message> messages;

@@ -4,26 +4,26 @@
 // COM5; the tests work the window through its own controls.
 #pragma once
 
-#include <QAbstractButton>
 #include <QTest>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
-#include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "hfdemo/app/runtime/dropdown.h"
-#include "hfdemo/app/runtime/external_library.h"
 #include "hfdemo/app/runtime/keybd_event.h"
-#include "hfdemo/app/runtime/message_box.h"
-#include "hfdemo/app/runtime/tray_service.h"
 #include "link/guo.h"
+#include "tests/support/clicks.h"
+#include "tests/support/notify_icons.h"
+#include "tests/support/recorded_keys.h"
+#include "tests/support/recorded_message.h"
+#include "tests/support/recorders.h"
+#include "tests/support/serial_library.h"
+#include "tests/support/time_stamps.h"
 #include "tools/sim/bytes.h"
 #include "tools/sim/scripted_reader.h"
 #include "tools/sim/trp_reader.h"
@@ -34,27 +34,13 @@ namespace trpdemo_test {
 
 using namespace std::chrono_literals;
 
-struct message {
-  std::string title;
-  std::string text;
-  bool operator==(const message&) const = default;
-};
+using test_support::icon_call;
+using test_support::message;
 
-inline std::ostream& operator<<(std::ostream& out, const message& m) {
-  return out << '"' << m.title << "\" / \"" << m.text << '"';
-}
-
-// What the window handed to the shell.
-struct icon_call {
-  std::int32_t message;
-  runtime::notifyicondata record;
-};
-
-// The text with every "hh:mm:ss dd/mm/yyyy" replaced by "<time>", so that
-// a whole log can be compared at once.
+// The text with every time stamp replaced by "<time>", so that a whole log
+// can be compared at once.
 inline std::string with_times_marked(const std::string& text) {
-  static const std::regex time_form(R"(\d\d:\d\d:\d\d \d\d/\d\d/\d{4})");
-  return std::regex_replace(text, time_form, "<time>");
+  return test_support::mark_time_stamps(text, "<time>");
 }
 
 inline std::vector<std::string> as_hex(const std::vector<sim::frame>& frames) {
@@ -77,19 +63,13 @@ class trp_window : public testing::Test {
   static constexpr int port = 5;
 
   void SetUp() override {
-    runtime::external_library::override_path("libapi232.so", API232_PATH);
-    setenv("API232_PORTS", ("COM5=" + line.device()).c_str(), 1);
+    test_support::use_serial_library(API232_PATH);
+    test_support::use_ports("COM5=" + line.device());
     reader.attach(line);
-    runtime::install_message_box_recorder(
-        [this](const std::string& title, const std::string& text) {
-          messages.push_back({title, text});
-        });
+    test_support::record_messages(messages);
     if (!records_services()) return;
-    runtime::install_notify_icon_recorder(
-        [this](std::int32_t m, const runtime::notifyicondata& record) {
-          icons.push_back({m, record});
-        });
-    runtime::install_keystroke_recorder([this](const runtime::key_event& e) { keys.push_back(e); });
+    test_support::record_icons(icons);
+    test_support::record_keys(keys);
   }
 
   // False: the real tray and keyboard of the X server the test runs on.
@@ -100,11 +80,8 @@ class trp_window : public testing::Test {
     if (reader_link::guo) reader_link::guo->u232_close(port);
     window.reset();
     reader_link::guo.destroy();
-    runtime::install_keystroke_recorder({});
-    runtime::install_notify_icon_recorder({});
-    runtime::install_message_box_recorder({});
-    runtime::external_library::override_path("libapi232.so", "");
-    unsetenv("API232_PORTS");
+    test_support::stop_recording();
+    test_support::restore_serial_library();
   }
 
   // The window, opened (its open event run), with the reader holding the
@@ -128,9 +105,7 @@ class trp_window : public testing::Test {
     return *window;
   }
 
-  void click(QAbstractButton& b) {
-    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, b.height() / 2));
-  }
+  static void click(QAbstractButton& b) { test_support::click(b); }
 
   void choose(runtime::dropdown& list, int index) { choose_item(list, index); }
 

@@ -6,27 +6,10 @@
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::typed_text;
 using trpdemo_test::message;
 using trpdemo_test::trp_window;
 using Wedge = trp_window;
-
-// The characters the key events stand for, as the receiving window would
-// see them: the keysym of each key-down, Tab as TAB and Enter as CR.
-std::string typed_text(const std::vector<runtime::key_event>& keys) {
-  std::string text;
-  for (const runtime::key_event& k : keys) {
-    if (k.up || k.vk == 16) continue;
-    if (k.keysym == 0xff09)
-      text += '\t';
-    else if (k.keysym == 0xff0d)
-      text += '\r';
-    else if (k.keysym > 0 && k.keysym < 0x100)
-      text += static_cast<char>(k.keysym);
-    else
-      text += '?';
-  }
-  return text;
-}
 
 TEST_F(Wedge, ScansAreTypedWhileHiddenAndLoggedAgainAfterTheReturn) {
   trpdemo::w_main& w = open_port(0xA1);
@@ -118,11 +101,7 @@ TEST_F(Wedge, MinimisingHidesToTheTrayWithoutTheWedge) {
 }
 
 TEST_F(Wedge, WithoutATrayTheWindowWaitsOnTheTaskbarAndComesBackFromThere) {
-  runtime::install_notify_icon_recorder(
-      [this](std::int32_t m, const runtime::notifyicondata& record) {
-        icons.push_back({m, record});
-      },
-      false);
+  test_support::record_icons(icons, false);
   trpdemo::w_main& w = open_port(0xA1);
   click(w.cb_3);
   EXPECT_TRUE(icons.empty());

@@ -1,12 +1,9 @@
 // EXCEL Wedge under a private X server with a tray host: a scan is typed
 // into the focused recording window, a real click on the tray icon brings
 // the window back, and the next scan is logged.
-#include <QApplication>
-#include <QSystemTrayIcon>
-
-#include <cstdlib>
 #include <string>
 
+#include "tests/support/tray_click.h"
 #include "tests/trpdemo/trp_fixture.h"
 #include "tools/key-recorder/key_recorder.h"
 
@@ -18,23 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using key_recorder::recorder_window;
 using trpdemo_test::trp_window;
-
-// The window in which Qt draws a tray icon for an XEmbed tray host.
-QWidget* tray_icon_window() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (std::string(w->metaObject()->className()) == "QSystemTrayIconSys" && w->isVisible())
-      return w;
-  return nullptr;
-}
-
-// Whether the tray host has taken the icon's window into its own.
-bool embedded(Display* display, unsigned long window) {
-  ::Window root = 0, parent = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
-  if (children) XFree(children);
-  return parent != 0 && parent != root;
-}
 
 class WedgeOnX11 : public trp_window {
  protected:
@@ -68,14 +48,7 @@ TEST_F(WedgeOnX11, AScanIsTypedIntoTheFocusedWindowAndLoggedAfterTheReturnFromTh
   EXPECT_EQ(trpdemo_test::with_times_marked(target.text()), "01A1A2A3A4A5A6A7\t<time>\r");
   EXPECT_EQ(w.mle_1.text(), "");
 
-  QWidget* icon_window = nullptr;
-  ASSERT_TRUE(recorder_window::wait_until([&] {
-    icon_window = tray_icon_window();
-    return icon_window && embedded(display, icon_window->winId());
-  })) << "the icon never reached the tray";
-  const std::string click_icon =
-      "xdotool mousemove --window " + std::to_string(icon_window->winId()) + " 5 5 click 1";
-  ASSERT_EQ(std::system(click_icon.c_str()), 0) << click_icon;
+  ASSERT_NO_FATAL_FAILURE(test_support::click_tray_icon(display));
   ASSERT_TRUE(recorder_window::wait_until([&] { return w.visible(); }))
       << "the click never brought the window back";
   EXPECT_FALSE(w.ib_read);
