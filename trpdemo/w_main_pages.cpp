@@ -10,6 +10,14 @@
 #include "trpdemo/w_main.h"
 
 namespace trpdemo {
+namespace {
+
+// Nothing came back: the marker after the polls ran out, or the empty text
+// when the port could not be read at all (a closed or vanished port).
+// Either way the reader has neither read nor written a page.
+bool no_answer(const std::string& reply) { return reply == no_reply_marker || reply.empty(); }
+
+}  // namespace
 
 std::string w_main::send_scan_config(bool takes_mode) {
   const scan_config_command built = build_scan_config(ib_beep, ddlb_3.text(), is_page);
@@ -23,7 +31,7 @@ void w_main::cb_5_clicked() {
   std::string reply = wf_sencom(read_page_command(is_page));
   // No reply is a failed read too: nothing was read, so there is nothing to
   // beep about or to log.
-  if (reply == error_reply || reply == no_reply_marker) {
+  if (reply == error_reply || no_answer(reply)) {
     runtime::messagebox("Error", "Read Data Fail!");
     return;
   }
@@ -45,7 +53,7 @@ void w_main::cb_4_clicked() {
   if (il_mode > 1) return;
   const std::string reply = wf_sencom(write_page_command(is_page, sle_2.text()));
   // Without a reply the reader cannot have taken the page.
-  if (reply == error_reply || reply == no_reply_marker) {
+  if (reply == error_reply || no_answer(reply)) {
     runtime::messagebox("Error", "Write Data Fail!");
   } else {
     runtime::messagebox("Information", "Write Data Success!");

@@ -98,6 +98,23 @@ TEST_F(Pages, WithoutAReplyReadAndWriteFail) {
   EXPECT_EQ(messages, (std::vector<message>{{"Error", "Write Data Fail!"}}));
 }
 
+// Read Data and Write Data stay enabled while the port is closed.  The
+// serial library then reports an error for the queue, and the reply read
+// back is empty: nothing was read and nothing was written.
+TEST_F(Pages, WithThePortClosedReadAndWriteFail) {
+  trpdemo::w_main& w = open_window();
+  ASSERT_FALSE(w.ib_open);
+  click(w.cb_5);
+  EXPECT_EQ(messages, (std::vector<message>{{"Error", "Read Data Fail!"}}));
+  EXPECT_EQ(w.mle_1.text(), "") << "nothing logged";
+
+  messages.clear();
+  QTest::keyClicks(&w.sle_2, "0011223344556677");
+  click(w.cb_4);
+  EXPECT_EQ(messages, (std::vector<message>{{"Error", "Write Data Fail!"}}));
+  EXPECT_TRUE(line.received().empty());
+}
+
 TEST_F(Pages, WriteDataSendsTheTextAsTyped) {
   struct {
     const char* name;
