@@ -31,6 +31,11 @@ void uo_time::timer() {
   for (std::string& scan : scans_.feed(received)) scan_item(std::move(scan));
 }
 
+void uo_time::stop() {
+  timing::stop();
+  if (auto rest = scans_.flush()) scan_item(std::move(*rest));
+}
+
 std::string uo_time::uf_getre(std::int16_t al_len) {
   if (al_len < 1) return "";
   std::string digits;

@@ -20,6 +20,12 @@ class uo_time : public runtime::timing {
 
   void timer() override;
 
+  // Stops the receiver.  Bytes still waiting for their line end meet no
+  // later tick of this run, so they are an item as they stand: the next run
+  // starts clean and never puts them in front of its first scan.  (Hides
+  // runtime::timing::stop; the window stops its receiver through this.)
+  void stop();
+
   // Every byte waiting at the port as three decimal digits; al_len is the
   // count the port reported.
   std::string uf_getre(std::int16_t al_len);

@@ -1,6 +1,8 @@
 // The scan receiver's ticks against the scanning reader: each CR LF-ended
 // scan is its own item with separator, time and line end as ticked; a scan
 // without its line end waits for the next tick.
+#include <functional>
+
 #include "tests/trpdemo/trp_fixture.h"
 
 namespace {
@@ -72,6 +74,37 @@ TEST_F(Receiver, EachScanIsOneItem) {
       EXPECT_EQ(log(), t.log_after);
     }
     EXPECT_TRUE(keys.empty()) << "the wedge is off";
+    reader_link::guo->u232_close(port);
+  }
+}
+
+// Bytes that wait for their line end when the receiver stops meet no later
+// tick of that run: they are an item then, and the next run starts clean
+// instead of putting them in front of its first scan.
+TEST_F(Receiver, ARestWaitingWhenTheReceiverStopsIsNotJoinedToTheNextRun) {
+  struct {
+    const char* name;
+    std::function<void(trpdemo::w_main&)> stop, restart;
+  } const cases[] = {
+      {"Read/Write, then Read Only", [&](trpdemo::w_main& w) { click(w.rb_2); },
+       [&](trpdemo::w_main& w) { click(w.rb_1); }},
+      {"Close Port, then Open port", [&](trpdemo::w_main& w) { click(w.cb_1); },
+       [&](trpdemo::w_main& w) { click(w.cb_1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    trpdemo::w_main& w = open_port(0xA1);
+    arrive("AAAA");
+    tick();
+    ASSERT_EQ(log(), "");
+    c.stop(w);
+    ASSERT_FALSE(w.iuo->running());
+    EXPECT_EQ(log(), "AAAA\t<time>\r\n");
+    c.restart(w);
+    ASSERT_TRUE(w.iuo->running());
+    arrive("CCCC\r\n");
+    tick();
+    EXPECT_EQ(log(), "AAAA\t<time>\r\nCCCC\t<time>\r\n");
     reader_link::guo->u232_close(port);
   }
 }
