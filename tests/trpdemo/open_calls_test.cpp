@@ -1,5 +1,7 @@
 // The serial calls of Open port, Close Port and Exit, in order, through the
 // recording serial library.
+#include <algorithm>
+
 #include "tests/support/recording_library.h"
 #include "tests/trpdemo/trp_fixture.h"
 
@@ -81,6 +83,27 @@ TEST_F(OpenCalls, OpenPortSetsTheLineUpThenTestsAndReadsBack) {
   click(w.cb_1);
   EXPECT_EQ(recorded_calls(), (std::vector<std::string>{"sio_close(5)"}));
   EXPECT_EQ(w.cb_1.text(), "Open Port");
+}
+
+TEST_F(OpenCalls, TheLinkSendsByPairsAndGivesUpAfterTenThousandAndOnePolls) {
+  trpdemo::w_main& w = open();
+  recording_api232_reset();
+  EXPECT_EQ(w.wf_sencom(""), "");
+  EXPECT_TRUE(test_support::recorded_calls().empty()) << "an empty command touches nothing";
+
+  EXPECT_EQ(w.wf_getre(), "03");
+  const std::vector<std::string> polls = test_support::recorded_calls();
+  EXPECT_EQ(polls.size(), 10001u);
+  EXPECT_EQ(std::count(polls.begin(), polls.end(), "sio_iqueue(5)"), 10001);
+
+  recording_api232_reset();
+  const sim::frame reply = sim::hex("07 01 A1 A7");
+  reply_after(7, reply);
+  EXPECT_EQ(w.wf_sencom("0102037"), "0701A1A7");
+  EXPECT_EQ(recorded_calls(),
+            (std::vector<std::string>{"sio_putch(5,1)", "sio_putch(5,2)", "sio_putch(5,3)",
+                                      "sio_putch(5,7)", "sio_read(5,buf[4],4)"}))
+      << "a lone last digit is a byte of its own";
 }
 
 TEST_F(OpenCalls, APortThatWillNotOpenIsLeftAlone) {
