@@ -5,6 +5,6 @@
 namespace trpdemo {
 
 // Runs the program until its window closes; the exit code.
-int run_application(int& argc, char** argv);
+int run_application(int argc, char** argv);
 
 }  // namespace trpdemo

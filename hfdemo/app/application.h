@@ -7,6 +7,6 @@
 namespace hfdemo::app {
 
 // Runs the program until its main window closes; the exit code.
-int run_application(int& argc, char** argv, window_parts parts);
+int run_application(int argc, char** argv, window_parts parts);
 
 }  // namespace hfdemo::app

@@ -8,6 +8,7 @@ add_library(runtime_gui STATIC
   layout_units.cpp
   message_box.cpp
   multiline_edit.cpp
+  program.cpp
   registry.cpp
   save_dialog.cpp
   single_line_edit.cpp
