@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QWidget>
 
 namespace runtime {
 namespace {
@@ -21,11 +22,15 @@ void messagebox(const std::string& title, const std::string& text) {
     recorder()(title, text);
     return;
   }
-  // Parented to the active window where there is one; with the main window
-  // hidden in the tray the box stands alone, and closing it must not end
-  // the program (the application does not quit on its last window).
+  // Parented to the active window where there is one.  A window that is
+  // minimised or hidden (a box raised while it goes to the tray) would take
+  // its box out of sight with it, so the box then stands alone; closing it
+  // never ends the program (the application does not quit on its last
+  // window).
+  QWidget* parent = QApplication::activeWindow();
+  if (parent && (parent->isMinimized() || !parent->isVisible())) parent = nullptr;
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title), QString::fromUtf8(text),
-                  QMessageBox::Ok, QApplication::activeWindow());
+                  QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("messagebox"));
   box.exec();
 }
