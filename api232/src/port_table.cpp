@@ -164,7 +164,13 @@ std::vector<port_entry> port_table() {
 
   std::vector<std::string> complaints;
   std::vector<port_entry> table = parse_port_setting(setting, complaints);
-  for (const std::string& line : complaints) std::fprintf(stderr, "%s\n", line.c_str());
+  // The table is read at every open and every listing; say what is wrong
+  // with a setting once, not each time.
+  static std::string last_told;
+  if (last_told != setting) {
+    last_told = setting;
+    for (const std::string& line : complaints) std::fprintf(stderr, "%s\n", line.c_str());
+  }
   return table;
 }
 

@@ -116,7 +116,10 @@ long termios_port::open(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return open_failure(errno);
 
+  // Clearing the exclusive flag is harmless before it was set, and needed
+  // after: it belongs to the device, not to this descriptor.
   const auto give_up = [fd](long code) {
+    ioctl(fd, TIOCNXCL);
     ::close(fd);
     return code;
   };

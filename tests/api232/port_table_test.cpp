@@ -76,10 +76,17 @@ TEST(PortSetting, ReplacesDetectionAndReportsEachBadEntryOnStderr) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
   EXPECT_NE(err.find("junk"), std::string::npos) << err;
 
+  // Every open and every listing reads the table again; the bad entries of
+  // one setting are reported once.
   testing::internal::CaptureStderr();
   EXPECT_EQ(api232::device_for_port(2), "/dev/pts/7");
   EXPECT_EQ(api232::device_for_port(3), "");
-  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  setenv("API232_PORTS", "COM4=/dev/pts/9;junk", 1);
+  testing::internal::CaptureStderr();
+  api232::port_table();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("junk"), std::string::npos);
   unsetenv("API232_PORTS");
 }
 
