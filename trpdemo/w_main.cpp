@@ -47,6 +47,9 @@ w_main::w_main()
   add_items(ddlb_2,
             {"Comma(,)", "Period(.)", "Colon(:)", "Semi-Colon(;)", "Space", "Tab", "Enter"});
   cb_3.set_enabled(false);
+  st_4.names(ddlb_1);
+  st_1.names(ddlb_4);
+  st_5.names(ddlb_2);
   connect_events();
 }
 

@@ -19,6 +19,9 @@ system_command_page::system_command_page()
     ddlb_3.add_item(item);
   }
   for (const char* item : {"9600", "19200", "38400", "57600", "115200"}) ddlb_2.add_item(item);
+  st_1.names(ddlb_1);
+  st_2.names(ddlb_2);
+  st_5.names(ddlb_3);
 }
 
 }  // namespace hfdemo::app

@@ -58,6 +58,16 @@ tp_3::tp_3(app::w_main_jh& window)
   sle_22.setEnabled(false);
   sle_26.setEnabled(false);
   sle_24.setEnabled(false);
+  st_41.names(ddlb_10);
+  st_44.names(sle_22);
+  st_42.names(sle_20);
+  st_43.names(sle_21);
+  st_46.names(ddlb_11);
+  st_50.names(sle_26);
+  st_47.names(sle_23);
+  st_48.names(sle_24);
+  st_49.names(sle_25);
+  st_3.names(ddlb_13);
   set_tab_order();
   connect_events();
 }

@@ -83,6 +83,14 @@ tp_2::tp_2(app::w_main_jh& window)
   for (const char* seconds : {"0.25", "0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
     ddlb_12.add_item(seconds);
   }
+  st_17.names(ddlb_4);
+  st_18.names(ddlb_5);
+  st_19.names(ddlb_6);
+  st_21.names(ddlb_7);
+  st_22.names(ddlb_8);
+  st_23.names(ddlb_9);
+  st_24.names(sle_10);
+  st_4.names(ddlb_12);
   connect_events();
 }
 

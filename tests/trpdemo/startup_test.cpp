@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "hfdemo/app/runtime/layout_units.h"
+#include "tests/support/accessibility.h"
 #include "tests/trpdemo/trp_fixture.h"
 #include "trpdemo/globals.h"
 
@@ -119,6 +120,14 @@ TEST_F(Startup, TheOptionsSetTheirValuesAndTimeStampEnablesTheSeparatorList) {
   click(w.cbx_2);
   EXPECT_TRUE(w.ib_enter);
   EXPECT_TRUE(messages.empty());
+}
+
+// A screen reader announces each list by the label beside it.
+TEST_F(Startup, TheListsAreNamedByTheirLabels) {
+  trpdemo::w_main& w = open_window();
+  EXPECT_EQ(test_support::accessible_label(w.ddlb_1), "Port No.:");
+  EXPECT_EQ(test_support::accessible_label(w.ddlb_4), "Select Page:");
+  EXPECT_EQ(test_support::accessible_label(w.ddlb_2), "Separator(s):");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ label::label(QWidget* parent, const char* name, const std::string& text, const l
 
 std::string label::text() const { return caption_from_qt(QLabel::text()); }
 void label::set_text(const std::string& text) { setText(caption_to_qt(text)); }
+void label::names(QWidget& control) { setBuddy(&control); }
 
 rule_line::rule_line(QWidget* parent, const char* name, const layout_rect& where) : QFrame(parent) {
   place_control(*this, name, where);

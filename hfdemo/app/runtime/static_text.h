@@ -15,6 +15,10 @@ class label : public QLabel {
 
   std::string text() const;
   void set_text(const std::string& text);
+
+  // The list or edit box that this label names: screen readers and other
+  // assistive technology then announce the control by the label's text.
+  void names(QWidget& control);
 };
 
 // A thin horizontal line across its width.
