@@ -8,13 +8,22 @@
 #include "qt_text.h"
 
 namespace runtime {
+namespace {
+
+// QAbstractButton::clicked comes only from the user (a click or the
+// button's key), never from setChecked or setText.
+void raise_clicked_on_user_click(QAbstractButton& control, const std::function<void()>& clicked) {
+  QObject::connect(&control, &QAbstractButton::clicked, &control, [&clicked] {
+    if (clicked) run_event(clicked);
+  });
+}
+
+}  // namespace
 
 button::button(QWidget* parent, const char* name, const std::string& text, const layout_rect& where)
     : QPushButton(caption_to_qt(text), parent) {
   place_control(*this, name, where);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    if (clicked_) run_event(clicked_);
-  });
+  raise_clicked_on_user_click(*this, clicked_);
 }
 
 std::string button::text() const { return caption_from_qt(QPushButton::text()); }
@@ -26,9 +35,7 @@ check_box::check_box(QWidget* parent, const char* name, const std::string& text,
     : QCheckBox(caption_to_qt(text), parent) {
   place_control(*this, name, where);
   setChecked(checked);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    if (clicked_) run_event(clicked_);
-  });
+  raise_clicked_on_user_click(*this, clicked_);
 }
 
 std::string check_box::text() const { return caption_from_qt(QCheckBox::text()); }
@@ -40,9 +47,7 @@ radio_button::radio_button(group_box& box, const char* name, const std::string& 
   place_control(*this, name, where);
   move(pos() - box.pos());
   setChecked(checked);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    if (clicked_) run_event(clicked_);
-  });
+  raise_clicked_on_user_click(*this, clicked_);
 }
 
 std::string radio_button::text() const { return caption_from_qt(QRadioButton::text()); }
