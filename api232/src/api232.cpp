@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "api232/src/port_state.h"
+#include "port_state.h"
 
 namespace {
 

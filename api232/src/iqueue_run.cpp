@@ -1,4 +1,4 @@
-#include "api232/src/iqueue_run.h"
+#include "iqueue_run.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "api232/src/port_state.h"
+#include "port_state.h"
 
 #include <string>
 

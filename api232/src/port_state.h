@@ -6,8 +6,8 @@
 #include <memory>
 #include <mutex>
 
-#include "api232/src/iqueue_run.h"
-#include "api232/src/termios_port.h"
+#include "iqueue_run.h"
+#include "termios_port.h"
 
 namespace api232 {
 

@@ -1,4 +1,4 @@
-#include "api232/src/termios_port.h"
+#include "termios_port.h"
 
 #include <fcntl.h>
 #include <linux/serial.h>

@@ -1,6 +1,6 @@
 // The waiting rule of sio_iqueue on a made-up clock: which query of a
 // caller's loop may wait, and for how long.
-#include "api232/src/iqueue_run.h"
+#include "iqueue_run.h"
 
 #include <gtest/gtest.h>
 

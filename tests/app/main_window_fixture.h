@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "hfdemo/app/runtime/save_dialog.h"
 #include "hfdemo/app/w_main_jh.h"
+#include "runtime/save_dialog.h"
 #include "tests/support/clicks.h"
 #include "tests/support/dropdown_keys.h"
 #include "tests/support/recorded_message.h"

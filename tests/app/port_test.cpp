@@ -1,9 +1,9 @@
 // The Port, speed and Separator(s) lists, Open/Close, the close event and
 // Exit, against the recording serial library.
+#include "common/port_list.h"
 #include "hfdemo/app/globals.h"
-#include "hfdemo/app/port_list.h"
-#include "hfdemo/app/runtime/registry.h"
 #include "main_window_fixture.h"
+#include "runtime/registry.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST(PortList, ListsEveryValueWhoseDataBeginsWithCom) {
   }
   QWidget page;
   runtime::dropdown list(&page, "ddlb_1", {713, 148, 553, 396});
-  hfdemo::app::fill_port_list(list, values);
+  common::fill_port_list(list, values);
   std::vector<std::string> listed;
   for (int i = 1; i <= list.total_items(); ++i) listed.push_back(list.item_text(i));
   EXPECT_EQ(listed, expected) << "unchanged and in order";
@@ -101,7 +101,7 @@ TEST(PortList, PortNumberIsTheNumberAfterCom) {
                       {"COMx", 0}, {"", 0},     {"COM3x", 0},  {"LPT1", 1},       {"COM007", 7}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.text);
-    EXPECT_EQ(hfdemo::app::port_number_from_text(r.text), r.number);
+    EXPECT_EQ(common::port_number_from_text(r.text), r.number);
   }
 }
 

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "hfdemo/app/runtime/keybd_event.h"
 #include "hfdemo/app/w_main_jh.h"
 #include "hfdemo/iso15693/tp_3.h"
 #include "hfdemo/s50/tp_2.h"
+#include "runtime/keybd_event.h"
 #include "tests/support/clicks.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/notify_icons.h"

@@ -16,9 +16,9 @@
 
 #include "automatic_fixture.h"
 #include "hfdemo/app/globals.h"
-#include "hfdemo/app/runtime/tray_service.h"
 #include "hfdemo/app/w_main_jh.h"
 #include "link/guo.h"
+#include "runtime/tray_service.h"
 #include "tests/support/clicks.h"
 #include "tests/support/recorded_message.h"
 #include "tests/support/recorders.h"

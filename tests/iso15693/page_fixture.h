@@ -16,11 +16,11 @@
 
 #include <gtest/gtest.h>
 
-#include "hfdemo/app/runtime/event_boundary.h"
-#include "hfdemo/app/runtime/keybd_event.h"
-#include "hfdemo/app/runtime/tray_service.h"
 #include "hfdemo/app/w_main_jh.h"
 #include "hfdemo/iso15693/tp_3.h"
+#include "runtime/event_boundary.h"
+#include "runtime/keybd_event.h"
+#include "runtime/tray_service.h"
 #include "tests/support/clicks.h"
 #include "tests/support/dropdown_keys.h"
 #include "tests/support/log_lines.h"

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <set>
 
-#include "hfdemo/app/runtime/layout_units.h"
 #include "page_fixture.h"
+#include "runtime/layout_units.h"
 
 namespace {
 

@@ -99,4 +99,57 @@ TEST(Hex, GetXorIsTheCheckByteOfTheWholePairs) {
   EXPECT_EQ(gf_inttohex(gf_getxor("5A5A")), "00");
 }
 
+TEST(Hex, HexToBitsFourDigitsAHexDigitAndABlankForAnyOther) {
+  struct row {
+    const char* name;
+    std::optional<std::string> hex;
+    std::string bits;
+  } const rows[] = {
+      {"null", std::nullopt, "0000"},
+      {"empty", "", "0000"},
+      {"A5", "A5", "10100101"},
+      {"every digit", "0123456789ABCDEF",
+       "0000000100100011010001010110011110001001101010111100110111101111"},
+      {"lower case is no digit", "0a", "0000 "},
+      {"one character that is no digit", "G", " "},
+      {"blank and sign", " -", "  "},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(reader_link::hex_to_bits(r.hex), r.bits);
+  }
+}
+
+TEST(Hex, HexToBitsConvertsOnlyTheFirst32767Characters) {
+  EXPECT_EQ(reader_link::hex_to_bits(std::string(32768, 'F')).size(), 32767u * 4);
+}
+
+TEST(Hex, BitsValueReadsBinaryDigitsMostSignificantFirst) {
+  struct row {
+    const char* name;
+    std::optional<std::string> bits;
+    double value;
+  } const rows[] = {
+      {"null", std::nullopt, 0},
+      {"empty", "", 0},
+      {"0000", "0000", 0},
+      {"1010", "1010", 10},
+      {"a byte", "10100101", 0xA5},
+      {"32 ones", std::string(32, '1'), 4294967295.0},
+      {"other characters count as 0", "1 1x", 0b1010},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(reader_link::bits_value(r.bits), r.value);
+  }
+}
+
+TEST(Hex, BitsValueReadsBackWhatHexToBitsWrote) {
+  for (const char* hex : {"00", "7F", "80", "A5", "FF"}) {
+    SCOPED_TRACE(hex);
+    EXPECT_EQ(reader_link::bits_value(reader_link::hex_to_bits(std::string(hex))),
+              static_cast<double>(std::stoul(hex, nullptr, 16)));
+  }
+}
+
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "hfdemo/app/runtime/runtime_error.h"
 #include "link/guo.h"
+#include "runtime/runtime_error.h"
 #include "tests/link/recording_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "api232/api232.h"
-#include "hfdemo/app/runtime/external_library.h"
-#include "hfdemo/app/runtime/runtime_error.h"
+#include "runtime/external_library.h"
+#include "runtime/runtime_error.h"
 #include "tests/link/recording_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "hfdemo/app/runtime/external_library.h"
+#include "runtime/external_library.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "hfdemo/app/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace {
 

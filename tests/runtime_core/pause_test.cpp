@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/pause.h"
+#include "runtime/pause.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/text.h"
+#include "runtime/text.h"
 
 #include <gtest/gtest.h>
 

@@ -9,15 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include "hfdemo/app/runtime/buttons.h"
-#include "hfdemo/app/runtime/dropdown.h"
-#include "hfdemo/app/runtime/fonts.h"
-#include "hfdemo/app/runtime/group_box.h"
-#include "hfdemo/app/runtime/layout_units.h"
-#include "hfdemo/app/runtime/message_box.h"
-#include "hfdemo/app/runtime/runtime_error.h"
-#include "hfdemo/app/runtime/single_line_edit.h"
-#include "hfdemo/app/runtime/static_text.h"
+#include "fonts.h"
+#include "runtime/buttons.h"
+#include "runtime/dropdown.h"
+#include "runtime/group_box.h"
+#include "runtime/layout_units.h"
+#include "runtime/message_box.h"
+#include "runtime/runtime_error.h"
+#include "runtime/single_line_edit.h"
+#include "runtime/static_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/layout_units.h"
+#include "runtime/layout_units.h"
 
 #include <QRect>
 

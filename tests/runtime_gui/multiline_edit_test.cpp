@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/multiline_edit.h"
+#include "runtime/multiline_edit.h"
 
 #include <QScrollBar>
 #include <QTest>

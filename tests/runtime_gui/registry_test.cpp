@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/registry.h"
+#include "runtime/registry.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/save_dialog.h"
+#include "runtime/save_dialog.h"
 
 #include <QTemporaryDir>
 #include <filesystem>

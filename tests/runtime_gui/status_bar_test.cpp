@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/status_bar.h"
+#include "runtime/status_bar.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/tab_control.h"
+#include "runtime/tab_control.h"
 
 #include <QTabBar>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/timing.h"
+#include "runtime/timing.h"
 
 #include <QTest>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "hfdemo/app/runtime/message_box.h"
-#include "hfdemo/app/runtime/runtime_error.h"
+#include "runtime/message_box.h"
+#include "runtime/runtime_error.h"
 
 namespace {
 

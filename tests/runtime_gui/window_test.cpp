@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/window.h"
+#include "runtime/window.h"
 
 #include <QTest>
 #include <string>
@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "hfdemo/app/runtime/message_box.h"
-#include "hfdemo/app/runtime/runtime_error.h"
-#include "hfdemo/app/runtime/window_handles.h"
+#include "runtime/message_box.h"
+#include "runtime/runtime_error.h"
+#include "runtime/window_handles.h"
 
 namespace {
 

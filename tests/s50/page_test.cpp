@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "hfdemo/app/runtime/static_text.h"
 #include "reader_window_fixture.h"
+#include "runtime/static_text.h"
 
 namespace {
 

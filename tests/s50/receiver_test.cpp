@@ -1,8 +1,8 @@
 // The card-frame receiver against the simulated reader: reads cut into
 // frames across ticks, the lines it logs, and the keys it types.
-#include "hfdemo/app/runtime/keybd_event.h"
 #include "link/hex.h"
 #include "reader_window_fixture.h"
+#include "runtime/keybd_event.h"
 #include "tests/support/time_stamps.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Typing into a focused window of our own under a private X server, in
 // several keyboard layouts and lock states: what arrives must be what a
 // US-layout Windows user would get, every time.
-#include "hfdemo/app/runtime/keybd_event.h"
-#include "hfdemo/app/wedge_keys.h"
+#include "common/wedge_keys.h"
+#include "runtime/keybd_event.h"
 #include "tools/key-recorder/key_recorder.h"
 
 #include <QApplication>
@@ -190,13 +190,13 @@ std::unique_ptr<recorder_window> Keystrokes::recorder;
 TEST_P(Keystrokes, WedgeTextsArriveAsTypedOnAUsLayout) {
   for (const auto& row : wedge_rows) {
     SCOPED_TRACE(row.name);
-    type_row([&] { hfdemo::app::type_text(row.typed); });
+    type_row([&] { common::type_text(row.typed); });
     EXPECT_EQ(recorder->text(), row.arrives);
   }
   SCOPED_TRACE("Enter after a line");
   type_row([] {
-    hfdemo::app::type_text("04A1B2C3");
-    hfdemo::app::type_enter();
+    common::type_text("04A1B2C3");
+    common::type_enter();
   });
   EXPECT_EQ(recorder->text(), "04A1B2C3\r");
 }
@@ -249,7 +249,7 @@ TEST_P(Keystrokes, AShiftTheUserHoldsDownDoesNotChangeTheTypedText) {
   recorder->clear();
   XTestFakeKeyEvent(display, shift, True, CurrentTime);
   XSync(display, False);
-  hfdemo::app::type_text("1,.;/ 0");
+  common::type_text("1,.;/ 0");
   const bool arrived = recorder->wait_for_text(7);
   std::array<char, 32> keys{};
   XQueryKeymap(display, keys.data());

@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/keysym_table.h"
+#include "keysym_table.h"
 
 #include <X11/keysym.h>
 

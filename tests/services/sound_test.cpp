@@ -1,4 +1,4 @@
-#include "hfdemo/app/runtime/sound.h"
+#include "runtime/sound.h"
 
 #include <sndfile.h>
 #include <stdlib.h>

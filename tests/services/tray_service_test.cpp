@@ -1,8 +1,8 @@
-#include "hfdemo/app/runtime/tray_service.h"
+#include "runtime/tray_service.h"
 
-#include "hfdemo/app/runtime/runtime_error.h"
-#include "hfdemo/app/runtime/window_handles.h"
-#include "hfdemo/app/tray_functions.h"
+#include "common/tray_functions.h"
+#include "runtime/runtime_error.h"
+#include "runtime/window_handles.h"
 #include "tests/support/recorded_message.h"
 #include "tests/support/recorders.h"
 
@@ -116,7 +116,7 @@ class TrayService : public testing::Test {
     test_support::stop_recording();
   }
   runtime::notifyicondata record(std::int32_t callback, const std::string& tip) const {
-    return hfdemo::app::setnotifyicondata(window.handle, 0, 7, callback, hicon, tip);
+    return common::setnotifyicondata(window.handle, 0, 7, callback, hicon, tip);
   }
   QSystemTrayIcon* tray_icon() { return window.findChild<QSystemTrayIcon*>("tray_icon"); }
   target_window window;

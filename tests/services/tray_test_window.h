@@ -4,9 +4,9 @@
 // mouse-move events and how often it came back.
 #pragma once
 
-#include "hfdemo/app/runtime/tray_service.h"
-#include "hfdemo/app/runtime/window_handles.h"
-#include "hfdemo/app/tray_functions.h"
+#include "common/tray_functions.h"
+#include "runtime/tray_service.h"
+#include "runtime/window_handles.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -39,13 +39,12 @@ class tray_test_window : public QWidget, public runtime::handle_target {
   // window again after its state change has hidden it).
   void user_minimise() { setWindowState(windowState() | Qt::WindowMinimized); }
   void user_restore() { setWindowState(windowState() & ~Qt::WindowMinimized); }
-  hfdemo::app::tray_functions& tray() { return tray_; }
+  common::tray_functions& tray() { return tray_; }
 
   QWidget* handle_widget() override { return this; }
   void mousemove(unsigned long /*flags*/, int xpos, int ypos) override {
     moves.push_back({xpos, ypos});
-    if (hfdemo::app::tray_functions::is_return_from_tray(isVisible(), xpos, ypos))
-      return_from_tray();
+    if (common::tray_functions::is_return_from_tray(isVisible(), xpos, ypos)) return_from_tray();
   }
 
   std::vector<mouse_move> moves;
@@ -79,7 +78,7 @@ class tray_test_window : public QWidget, public runtime::handle_target {
   }
 
   long handle_;
-  hfdemo::app::tray_functions tray_;
+  common::tray_functions tray_;
 };
 
 }  // namespace services_test

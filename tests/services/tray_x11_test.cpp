@@ -1,7 +1,7 @@
 // The tray icon under a private X server: with a tray host (trayer) the
 // icon shows with its tip and a real click on it brings the window back;
 // without one, or without the icon file, the window stays on the taskbar.
-#include "hfdemo/app/runtime/tray_service.h"
+#include "runtime/tray_service.h"
 #include "tests/services/tray_test_window.h"
 #include "tests/support/recorded_message.h"
 #include "tests/support/recorders.h"

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "hfdemo/app/runtime/dropdown.h"
+#include "runtime/dropdown.h"
 
 namespace test_support {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hfdemo/app/runtime/tray_service.h"
+#include "runtime/tray_service.h"
 
 namespace test_support {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hfdemo/app/runtime/keybd_event.h"
+#include "runtime/keybd_event.h"
 
 namespace test_support {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "hfdemo/app/runtime/message_box.h"
+#include "runtime/message_box.h"
 
 namespace test_support {
 

@@ -1,8 +1,8 @@
 #include "tests/support/recorders.h"
 
-#include "hfdemo/app/runtime/keybd_event.h"
-#include "hfdemo/app/runtime/message_box.h"
-#include "hfdemo/app/runtime/tray_service.h"
+#include "runtime/keybd_event.h"
+#include "runtime/message_box.h"
+#include "runtime/tray_service.h"
 
 namespace test_support {
 

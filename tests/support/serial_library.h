@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "hfdemo/app/runtime/external_library.h"
+#include "runtime/external_library.h"
 
 namespace test_support {
 

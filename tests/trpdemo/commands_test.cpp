@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "common/separators.h"
 #include "trpdemo/scan_config.h"
-#include "trpdemo/separators.h"
 #include "trpdemo/trp_frame.h"
 
 namespace {
@@ -82,10 +82,10 @@ TEST(Separators, TheTabIsAnAmpersandThatTheLogShowsOnceAsATab) {
   const char* const expected[] = {"", ",", ".", ":", ";", " ", "&", "\r", ""};
   for (std::int16_t index = 0; index <= 8; ++index) {
     SCOPED_TRACE(index);
-    EXPECT_EQ(trpdemo::separator_text(index), expected[index]);
+    EXPECT_EQ(common::separator_text(index), expected[index]);
   }
-  EXPECT_EQ(trpdemo::first_ampersand_as_tab("AB&CD&12:00"), "AB\tCD&12:00");
-  EXPECT_EQ(trpdemo::first_ampersand_as_tab("ABCD"), "ABCD");
+  EXPECT_EQ(common::first_ampersand_as_tab("AB&CD&12:00"), "AB\tCD&12:00");
+  EXPECT_EQ(common::first_ampersand_as_tab("ABCD"), "ABCD");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "hfdemo/app/runtime/layout_units.h"
+#include "runtime/layout_units.h"
 #include "tests/support/accessibility.h"
 #include "tests/trpdemo/trp_fixture.h"
 #include "trpdemo/globals.h"

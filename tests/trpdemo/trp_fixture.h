@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "hfdemo/app/runtime/dropdown.h"
-#include "hfdemo/app/runtime/keybd_event.h"
 #include "link/guo.h"
+#include "runtime/dropdown.h"
+#include "runtime/keybd_event.h"
 #include "tests/support/clicks.h"
 #include "tests/support/notify_icons.h"
 #include "tests/support/recorded_keys.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hfdemo/app/runtime/multiline_edit.h"
+#include "runtime/multiline_edit.h"
 
 namespace {
 

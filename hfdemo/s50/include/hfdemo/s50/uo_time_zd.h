@@ -1,0 +1,42 @@
+// The receiver of the card frames that the reader sends by itself in the
+// Initiative and Keying scan modes: each tick empties the port and logs,
+// or types, one line for each whole frame.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "hfdemo/s50/card_frame_cutter.h"
+#include "runtime/timing.h"
+
+namespace hfdemo::app {
+class w_main_jh;
+}
+
+namespace hfdemo::s50 {
+
+class uo_time_zd : public runtime::timing {
+ public:
+  // The window whose log box and output mode the ticks use.
+  explicit uo_time_zd(app::w_main_jh& window);
+
+  void timer() override;
+
+  // Every waiting byte as three decimal digits each, as the window's
+  // wf_getre reads them.
+  std::string uf_getre(std::int16_t al_len);
+  std::string uf_inttohex(std::optional<std::int16_t> ai_int);
+  // The separator for gi_index; the tab choice is two TAB characters,
+  // logged or typed alike.
+  std::string uf_getgg();
+  std::string wf_hextobin(const std::optional<std::string>& as_hex);
+  std::uint32_t wf_bintoint(const std::optional<std::string>& as_bin);
+
+ private:
+  app::w_main_jh& window_;
+  // What the last tick read of a frame that had not ended yet.
+  card_frame_cutter frames_;
+};
+
+}  // namespace hfdemo::s50

@@ -1,0 +1,44 @@
+// The scan receiver: while the reader scans, it sends what it reads by
+// itself; once a second this timing object takes it off the port, cuts it
+// into scans and logs each, or types it into the focused window while the
+// keyboard wedge is on.  (Not hfdemo's status-bar clock of the same name.)
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/timing.h"
+#include "trpdemo/scan_splitter.h"
+
+namespace trpdemo {
+
+class w_main;
+
+class uo_time : public runtime::timing {
+ public:
+  explicit uo_time(w_main& window);
+
+  void timer() override;
+
+  // Stops the receiver.  Bytes still waiting for their line end meet no
+  // later tick of this run, so they are an item as they stand: the next run
+  // starts clean and never puts them in front of its first scan.  (Hides
+  // runtime::timing::stop; the window stops its receiver through this.)
+  void stop();
+
+  // Every byte waiting at the port as three decimal digits; al_len is the
+  // count the port reported.
+  std::string uf_getre(std::int16_t al_len);
+  // The separator for gi_index.
+  std::string uf_getgg() const;
+
+  // One scan, its CR LF already gone: separator and time when ib_time,
+  // then typed (and Enter when ib_enter) or logged.
+  void scan_item(std::string item);
+
+ private:
+  w_main& window_;
+  scan_splitter scans_;
+};
+
+}  // namespace trpdemo
