@@ -2,14 +2,14 @@
 
 namespace common {
 
-std::string separator_text(std::int16_t index) {
+std::string separator_text(std::int32_t index, tab_form tab) {
   switch (index) {
     case 1: return ",";
     case 2: return ".";
     case 3: return ":";
     case 4: return ";";
     case 5: return " ";
-    case 6: return "&";
+    case 6: return tab == tab_form::two_tabs ? "\t\t" : "&";
     case 7: return "\r";
     default: return "";
   }

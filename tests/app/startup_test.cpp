@@ -36,7 +36,7 @@ TEST_F(main_window, StartsWithBeepTabAndTheFirstPort) {
   EXPECT_FALSE(w.ib_key);
   EXPECT_FALSE(w.ib_hide);
   EXPECT_EQ(w.il_mode, 1);
-  EXPECT_EQ(w.hicon, 0);
+  EXPECT_EQ(w.hicon(), 0);
   EXPECT_EQ(w.tp_1.ddlb_3.text(), "Tab");
   EXPECT_EQ(gi_index, 6);
   EXPECT_EQ(w.tp_1.ddlb_2.text(), "9600");

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "hfdemo/app/w_main_jh.h"
+#include "hfdemo/hfdemo_parts.h"
 #include "hfdemo/iso15693/tp_3.h"
 #include "hfdemo/s50/tp_2.h"
 #include "runtime/keybd_event.h"
@@ -31,15 +32,8 @@ namespace automatic_test {
 using test_support::icon_call;
 using test_support::message;
 
-// Both card pages, as the program has them.
-inline hfdemo::app::window_parts both_card_pages() {
-  hfdemo::app::window_parts parts;
-  parts.tp_2 = [](hfdemo::app::w_main_jh& w) { return std::make_unique<hfdemo::s50::tp_2>(w); };
-  parts.tp_3 = [](hfdemo::app::w_main_jh& w) {
-    return std::make_unique<hfdemo::iso15693::tp_3>(w);
-  };
-  return parts;
-}
+// Both card pages and the receiver, as the program has them.
+inline hfdemo::app::window_parts both_card_pages() { return hfdemo::hfdemo_parts(); }
 
 // A scan line: the card number, the separator and the time stamp.
 inline bool is_scan_line(const std::string& line, const std::string& card,

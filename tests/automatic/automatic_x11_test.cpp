@@ -118,7 +118,7 @@ TEST_F(AutomaticX11, MinimisingHidesToTheTrayAndAClickOnTheIconBringsTheWindowBa
       << "the click never brought the window back";
   EXPECT_FALSE(w.isMinimized());
   EXPECT_FALSE(w.iuo_time->running());
-  EXPECT_EQ(w.hicon, 0);
+  EXPECT_EQ(w.hicon(), 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(tray_icon(), nullptr) << "the icon is gone";
 

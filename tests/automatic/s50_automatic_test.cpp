@@ -119,7 +119,7 @@ TEST_F(S50Automatic, ExcelWedgeWhilePollingTypesUntilTheWindowComesBack) {
   ASSERT_EQ(icons.size(), 1u);
   EXPECT_EQ(icons[0].message, runtime::nim_add);
   EXPECT_STREQ(icons[0].record.sztip, "Korvane 13.56M PC Demo");
-  EXPECT_NE(w.hicon, 0);
+  EXPECT_NE(w.hicon(), 0);
   EXPECT_TRUE(w.iuo_time->running()) << "Excel Wedge starts and stops no timer";
   EXPECT_EQ(s50().cb_3.text(), "Stop");
   EXPECT_FALSE(s50().cb_14.enabled());
@@ -137,7 +137,7 @@ TEST_F(S50Automatic, ExcelWedgeWhilePollingTypesUntilTheWindowComesBack) {
   EXPECT_TRUE(w.visible());
   EXPECT_FALSE(w.ib_hide);
   EXPECT_FALSE(w.iuo_time->running());
-  EXPECT_EQ(w.hicon, 0);
+  EXPECT_EQ(w.hicon(), 0);
   // The page still shows what it showed; one click on "Stop" makes it idle.
   EXPECT_EQ(s50().cb_3.text(), "Stop");
   EXPECT_FALSE(s50().cb_14.enabled());

@@ -36,7 +36,7 @@ TEST_F(TrayWiring, MinimisingHidesToTheTrayAndTheClickOnTheIconBringsTheWindowBa
   EXPECT_EQ(added.uflags, 7);
   EXPECT_EQ(added.ucallbackmessage, runtime::wm_mousemove);
   EXPECT_NE(added.hicon, 0);
-  EXPECT_EQ(added.hicon, w.hicon);
+  EXPECT_EQ(added.hicon, w.hicon());
   EXPECT_STREQ(added.sztip, "Korvane 13.56M PC Demo");
 
   // Minimising is not wedge operation: polling goes on into the hidden log.
@@ -55,7 +55,7 @@ TEST_F(TrayWiring, MinimisingHidesToTheTrayAndTheClickOnTheIconBringsTheWindowBa
   EXPECT_EQ(icons[1].record.hicon, added.hicon);
   EXPECT_EQ(icons[1].record.ucallbackmessage, 0);
   EXPECT_STREQ(icons[1].record.sztip, "");
-  EXPECT_EQ(w.hicon, 0);
+  EXPECT_EQ(w.hicon(), 0);
   EXPECT_FALSE(w.iuo_time->running());
   EXPECT_FALSE(w.ib_hide);
 
@@ -64,7 +64,7 @@ TEST_F(TrayWiring, MinimisingHidesToTheTrayAndTheClickOnTheIconBringsTheWindowBa
   ASSERT_EQ(icons.size(), 3u);
   EXPECT_EQ(icons[2].message, runtime::nim_add);
   EXPECT_NE(icons[2].record.hicon, 0);
-  EXPECT_EQ(w.hicon, icons[2].record.hicon);
+  EXPECT_EQ(w.hicon(), icons[2].record.hicon);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(TrayWiring, WithoutAnIconTheWindowStaysOnTheTaskbarAndComesBackFromThere)
       EXPECT_EQ(messages, r.each_minimise) << "one message for one minimise";
       EXPECT_TRUE(w.visible());
       EXPECT_TRUE(w.isMinimized());
-      EXPECT_EQ(w.hicon, 0);
+      EXPECT_EQ(w.hicon(), 0);
       EXPECT_TRUE(w.iuo_time->running());
 
       w.showNormal();

@@ -74,8 +74,8 @@ class iso_page : public testing::Test {
         });
 
     hfdemo::app::window_parts parts;
-    parts.tp_3 = [](hfdemo::app::w_main_jh& w) {
-      return std::make_unique<hfdemo::iso15693::tp_3>(w);
+    parts.tp_3 = [](hfdemo::app::card_page_services& s) {
+      return std::make_unique<hfdemo::iso15693::tp_3>(s);
     };
     window = std::make_unique<hfdemo::app::w_main_jh>(std::move(parts));
     window->open_window();

@@ -1,4 +1,4 @@
-// The block commands' texts and the check of the data to write.
+// The block commands' texts.
 #include "hfdemo/s50/block_commands.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@ namespace {
 using hfdemo::s50::mode_byte;
 using hfdemo::s50::read_blocks_text;
 using hfdemo::s50::write_blocks_text;
-using hfdemo::s50::write_data_accepted;
 
 TEST(ModeByte, KeyDigitThenRequestDigit) {
   struct row {
@@ -39,32 +38,6 @@ TEST(CommandTexts, CountComesBeforeStartAndWriteAlwaysCarriesOneBlock) {
     const std::string text = write_blocks_text("10", count, "05", "B0B1B2B3B4B5", data);
     EXPECT_EQ(text, std::string("001A2110") + count + "05B0B1B2B3B4B5" + data);
     EXPECT_EQ(text.size(), 56u);
-  }
-}
-
-TEST(WriteData, LengthAndRangeByByteValue) {
-  struct row {
-    const char* name;
-    std::string data;
-    bool accepted;
-  } const rows[] = {
-      {"32 F", std::string(32, 'F'), true},
-      {"32 zeros", std::string(32, '0'), true},
-      {"hex digits", "00112233445566778899AABBCCDDEEFF", true},
-      {"31 digits", std::string(31, 'F'), false},
-      {"33 digits", std::string(33, '0'), false},
-      {"empty", "", false},
-      {"below 32 zeros", std::string(31, '0') + "/", false},
-      {"above 32 F", std::string(31, 'F') + "G", false},
-      {"lower case sorts above F", std::string(31, '0') + "a", true},
-      {"lower case first", "a" + std::string(31, '0'), false},
-      {"a byte above 127 first", "\xC0" + std::string(31, '0'), false},
-      // The single characters are not tested: this goes out as it stands.
-      {"no hex digit inside", "0:" + std::string(30, '0'), true},
-  };
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(write_data_accepted(r.data), r.accepted);
   }
 }
 

@@ -75,9 +75,11 @@ class reader_window : public testing::Test {
   hfdemo::app::w_main_jh& open_window() {
     close_window();
     hfdemo::app::window_parts parts;
-    parts.tp_2 = [](hfdemo::app::w_main_jh& w) { return std::make_unique<hfdemo::s50::tp_2>(w); };
-    parts.iuo_zd = [](hfdemo::app::w_main_jh& w) {
-      return std::make_unique<hfdemo::s50::uo_time_zd>(w);
+    parts.tp_2 = [](hfdemo::app::card_page_services& s) {
+      return std::make_unique<hfdemo::s50::tp_2>(s);
+    };
+    parts.iuo_zd = [](common::scan_output& out) {
+      return std::make_unique<hfdemo::s50::uo_time_zd>(out);
     };
     window = std::make_unique<hfdemo::app::w_main_jh>(std::move(parts));
     window->open_window();

@@ -82,7 +82,7 @@ TEST(Separators, TheTabIsAnAmpersandThatTheLogShowsOnceAsATab) {
   const char* const expected[] = {"", ",", ".", ":", ";", " ", "&", "\r", ""};
   for (std::int16_t index = 0; index <= 8; ++index) {
     SCOPED_TRACE(index);
-    EXPECT_EQ(common::separator_text(index), expected[index]);
+    EXPECT_EQ(common::separator_text(index, common::tab_form::ampersand), expected[index]);
   }
   EXPECT_EQ(common::first_ampersand_as_tab("AB&CD&12:00"), "AB\tCD&12:00");
   EXPECT_EQ(common::first_ampersand_as_tab("ABCD"), "ABCD");

@@ -2,7 +2,7 @@
 
 namespace trpdemo {
 
-std::int16_t gi_com = 0;
+std::int32_t gi_com = 0;
 std::int16_t gi_index = 0;
 std::int16_t gi_lb = 0;
 

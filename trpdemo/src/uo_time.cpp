@@ -1,21 +1,21 @@
 #include "trpdemo/uo_time.h"
 
+#include "common/scan_output.h"
 #include "common/separators.h"
-#include "common/wedge_keys.h"
 #include "link/guo.h"
+#include "link/line.h"
 #include "runtime/clock.h"
 #include "runtime/text.h"
 #include "trpdemo/globals.h"
-#include "trpdemo/w_main.h"
+#include "trpdemo/window_state.h"
 
 namespace trpdemo {
 
-using reader_link::guo;
-
-uo_time::uo_time(w_main& window) : window_(window) {}
+uo_time::uo_time(const window_state& state, common::scan_output& output)
+    : state_(state), output_(output) {}
 
 void uo_time::timer() {
-  const std::int32_t n = guo->u232_iqueue(gi_com);
+  const std::int32_t n = reader_link::guo->u232_iqueue(gi_com);
   std::string received;
   if (n >= 1) {
     const std::string r = uf_getre(runtime::wrap16(n));
@@ -37,25 +37,17 @@ void uo_time::stop() {
 }
 
 std::string uo_time::uf_getre(std::int16_t al_len) {
-  if (al_len < 1) return "";
-  std::string digits;
-  for (std::int32_t b = guo->u232_getch(gi_com); b >= 0; b = guo->u232_getch(gi_com)) {
-    digits += runtime::format_digits(b, 3);
-  }
-  guo->u232_read(gi_com, runtime::space(al_len), al_len);
-  return digits;
+  return reader_link::read_reply_decimal(gi_com, al_len);
 }
 
-std::string uo_time::uf_getgg() const { return common::separator_text(gi_index); }
+std::string uo_time::uf_getgg() const {
+  return common::separator_text(gi_index, common::tab_form::ampersand);
+}
 
+// Logged, the first "&" (the Tab separator, or one in the data) is a TAB.
 void uo_time::scan_item(std::string item) {
-  if (window_.ib_time) item += uf_getgg() + runtime::now_hms_dmy();
-  if (window_.ib_read) {
-    common::type_text(item);
-    if (window_.ib_enter) common::type_enter();
-    return;
-  }
-  window_.log_item(common::first_ampersand_as_tab(item));
+  if (state_.ib_time) item += uf_getgg() + runtime::now_hms_dmy();
+  output_.put(item, state_.ib_enter, common::first_ampersand_as_tab);
 }
 
 }  // namespace trpdemo

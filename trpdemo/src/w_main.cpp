@@ -2,6 +2,8 @@
 // of their events.
 #include "trpdemo/w_main.h"
 
+#include "common/separators.h"
+
 #include "runtime/layout_units.h"
 #include "trpdemo/uo_time.h"
 
@@ -44,8 +46,7 @@ w_main::w_main()
   for (int page = 1; page <= 17; ++page) {
     ddlb_4.add_item(std::string(page < 10 ? "0" : "") + std::to_string(page));
   }
-  add_items(ddlb_2,
-            {"Comma(,)", "Period(.)", "Colon(:)", "Semi-Colon(;)", "Space", "Tab", "Enter"});
+  for (const char* item : common::separator_items) ddlb_2.add_item(item);
   cb_3.set_enabled(false);
   st_4.names(ddlb_1);
   st_1.names(ddlb_4);
@@ -70,12 +71,6 @@ void w_main::connect_events() {
   ddlb_2.on_selectionchanged([this](int index) { ddlb_2_selectionchanged(index); });
   ddlb_3.on_selectionchanged([this](int index) { ddlb_3_selectionchanged(index); });
   ddlb_4.on_selectionchanged([this](int index) { ddlb_4_selectionchanged(index); });
-}
-
-void w_main::log_item(const std::string& item) {
-  mle_1.append(item);
-  if (ib_enter) mle_1.append("\r\n");
-  mle_1.scroll_to_line(mle_1.line_count());
 }
 
 }  // namespace trpdemo

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "common/separators.h"
-#include "link/guo.h"
 #include "link/hex.h"
+#include "link/line.h"
 #include "runtime/message_box.h"
-#include "runtime/pause.h"
 #include "runtime/text.h"
 #include "trpdemo/globals.h"
 #include "trpdemo/scan_config.h"
@@ -17,8 +16,6 @@
 
 namespace trpdemo {
 namespace {
-
-using reader_link::guo;
 
 // The pause is a cap: it ends once the reply is in and the line is quiet.
 constexpr double reply_pause_seconds = 1;
@@ -32,28 +29,18 @@ constexpr int extra_polls = 10000;
 
 std::string w_main::wf_sencom(const std::string& as_str) {
   if (as_str.empty()) return "";
-  const long length = static_cast<long>(as_str.size());
-  // A lone last digit goes out as a byte of its own.
-  for (long i = 1; i <= length; i += 2) {
-    guo->u232_putch(gi_com, reader_link::gf_hextoint(runtime::mid(as_str, i, 2)));
-  }
-  runtime::pause(reply_pause_seconds, [] { return static_cast<long>(guo->u232_iqueue(gi_com)); });
+  reader_link::put_hex_digits(gi_com, as_str);
+  reader_link::pause_for_reply(gi_com, reply_pause_seconds);
   return wf_getre();
 }
 
 std::string w_main::wf_getre() {
-  std::int32_t count = guo->u232_iqueue(gi_com);
   // Any count but 0, an error included, ends the wait.
-  for (int polls = 0; count == 0;) {
-    if (++polls > extra_polls) return no_reply_marker;
-    count = guo->u232_iqueue(gi_com);
-  }
-  std::string reply;
-  for (std::int32_t b = guo->u232_getch(gi_com); b >= 0; b = guo->u232_getch(gi_com)) {
-    reply += reader_link::gf_inttohex(static_cast<std::int16_t>(b));
-  }
-  // Whatever arrived after the loop above is dropped.
-  guo->u232_read(gi_com, runtime::space(count), count);
+  const std::int32_t count = reader_link::poll_for_input(gi_com, extra_polls);
+  if (count == 0) return no_reply_marker;
+  const std::string reply = reader_link::hex_text(reader_link::take_waiting(gi_com));
+  // Whatever arrived after the bytes were taken is dropped.
+  reader_link::drop_waiting(gi_com, count);
   return reply;
 }
 
@@ -110,6 +97,8 @@ std::string w_main::wf_hextobin(const std::optional<std::string>& as_hex) const 
   return reader_link::hex_to_bits(as_hex);
 }
 
-std::string w_main::uf_getgg() const { return common::separator_text(gi_index); }
+std::string w_main::uf_getgg() const {
+  return common::separator_text(gi_index, common::tab_form::ampersand);
+}
 
 }  // namespace trpdemo

@@ -12,8 +12,8 @@ namespace {
 
 using reader_link::guo;
 
-std::int16_t port_number(const std::string& port_text) {
-  return runtime::wrap16(common::port_number_from_text(port_text));
+std::int32_t port_number(const std::string& port_text) {
+  return common::port_number_from_text(port_text);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void w_main::open() {
   gi_com = port_number(ddlb_1.text());
 
   guo.create();
-  iuo.create(*this);
+  iuo.create(*this, output_);
 
   cb_3.set_enabled(false);
 

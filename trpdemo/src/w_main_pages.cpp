@@ -46,7 +46,7 @@ void w_main::cb_5_clicked() {
     page_data += uf_getgg() + runtime::now_hms_dmy();
     page_data = common::first_ampersand_as_tab(page_data);
   }
-  log_item(page_data);
+  output_.log(page_data, ib_enter);
 }
 
 void w_main::cb_4_clicked() {

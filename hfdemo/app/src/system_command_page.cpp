@@ -1,5 +1,7 @@
 #include "hfdemo/app/system_command_page.h"
 
+#include "common/separators.h"
+
 namespace hfdemo::app {
 
 system_command_page::system_command_page()
@@ -14,10 +16,7 @@ system_command_page::system_command_page()
       st_1(this, "st_1", "Port：", {265, 156, 320, 52}),
       gb_1(this, "gb_1", "Communication Setting", {18, -4, 1682, 960}) {
   setObjectName(QStringLiteral("tp_1"));
-  for (const char* item :
-       {"Comma(,)", "Period(.)", "Colon(:)", "Semi-Colon(;)", "Space", "Tab", "Enter"}) {
-    ddlb_3.add_item(item);
-  }
+  for (const char* item : common::separator_items) ddlb_3.add_item(item);
   for (const char* item : {"9600", "19200", "38400", "57600", "115200"}) ddlb_2.add_item(item);
   st_1.names(ddlb_1);
   st_2.names(ddlb_2);

@@ -7,9 +7,10 @@
 namespace hfdemo::app {
 namespace {
 
-std::unique_ptr<card_page> make_page(const card_page_factory& factory, w_main_jh& window) {
+std::unique_ptr<card_page> make_page(const card_page_factory& factory,
+                                     card_page_services& services) {
   if (factory) {
-    if (auto page = factory(window)) return page;
+    if (auto page = factory(services)) return page;
   }
   return std::make_unique<empty_card_page>();
 }
@@ -33,9 +34,9 @@ w_main_jh::w_main_jh(window_parts parts)
       parts_(std::move(parts)) {
   setObjectName(QStringLiteral("w_main_jh"));
   add_page(tab_1, tp_1, "tp_1", "System Command");
-  tp_2 = make_page(parts_.tp_2, *this);
+  tp_2 = make_page(parts_.tp_2, services_);
   add_page(tab_1, *tp_2->widget(), "tp_2", "S 5 0 / S 7 0");
-  tp_3 = make_page(parts_.tp_3, *this);
+  tp_3 = make_page(parts_.tp_3, services_);
   add_page(tab_1, *tp_3->widget(), "tp_3", "I S O 1 5 6 9 3");
   tab_1.select_tab(1);
   connect_events();

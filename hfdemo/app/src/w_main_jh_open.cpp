@@ -12,9 +12,9 @@ namespace hfdemo::app {
 void w_main_jh::open() {
   auto clock = std::make_unique<uo_time>(uo_1);
 
-  iuo_time.create(*this);
+  iuo_time.create(output_);
   std::unique_ptr<runtime::timing> receiver;
-  if (parts_.iuo_zd) receiver = parts_.iuo_zd(*this);
+  if (parts_.iuo_zd) receiver = parts_.iuo_zd(output_);
   iuo_zd.reset(receiver ? std::move(receiver) : std::make_unique<runtime::timing>());
 
   ib_beep = true;

@@ -10,7 +10,6 @@ void w_main_jh::resize(unsigned long sizetype, int /*newwidth*/, int /*newheight
     // Where the icon cannot show (no icon file, no notification area) the
     // window stays minimised on the taskbar instead of vanishing.
     tray_.hide_to_tray();
-    hicon = tray_.hicon();
   } else if (sizetype == 0 && tray_.restored_from_taskbar()) {
     // Restored from the taskbar after such a fallback: that is this
     // window's way back, so it ends what the tray's click would end.
@@ -25,19 +24,11 @@ void w_main_jh::mousemove(unsigned long /*flags*/, int xpos, int ypos) {
 void w_main_jh::hide_for_wedge() {
   ib_hide = true;
   tray_.hide_to_tray();
-  hicon = tray_.hicon();
 }
 
-bool w_main_jh::addtotray() {
-  const bool added = tray_.addtotray();
-  hicon = tray_.hicon();
-  return added;
-}
+bool w_main_jh::addtotray() { return tray_.addtotray(); }
 
-void w_main_jh::removefromtray() {
-  tray_.removefromtray();
-  hicon = tray_.hicon();
-}
+void w_main_jh::removefromtray() { tray_.removefromtray(); }
 
 void w_main_jh::return_from_tray() {
   set_visible(true);

@@ -18,11 +18,6 @@ std::string write_command(const std::string& flag, const std::string& start,
   return "000812" + flag + start + count + data;
 }
 
-bool write_data_acceptable(const std::string& data) {
-  // std::string compares its characters as unsigned bytes.
-  return data.size() == 8 && data >= "00000000" && data <= "FFFFFFFF";
-}
-
 std::vector<std::string> read_data_lines(const std::string& reply_text) {
   const long length = static_cast<long>(reply_text.size());
   // A reply shorter than 14 characters hands mid a negative length, which

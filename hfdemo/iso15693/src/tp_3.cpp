@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "hfdemo/app/automatic_reading.h"
 #include "hfdemo/iso15693/block_commands.h"
 
 namespace hfdemo::iso15693 {
@@ -17,7 +18,7 @@ constexpr text_case upper = text_case::upper;
 
 }  // namespace
 
-tp_3::tp_3(app::w_main_jh& window)
+tp_3::tp_3(app::card_page_services& services)
     : ddlb_13(this, "ddlb_13", {165, 1372, 293, 356}),
       cb_7(this, "cb_7", "Excel Wedge", {1266, 1532, 416, 92}),
       cb_2(this, "cb_2", "Start", {1266, 1372, 416, 92}),
@@ -44,15 +45,14 @@ tp_3::tp_3(app::w_main_jh& window)
       st_42(this, "st_42", "Starting Adress", {384, 328, 494, 52}),
       st_41(this, "st_41", "Flag", {567, 72, 238, 52}),
       ddlb_10(this, "ddlb_10", {128, 60, 347, 320}),
-      window_(window) {
+      services_(services),
+      state_(services.state) {
   setObjectName(QStringLiteral("tp_3"));
   for (const char* item : flag_items) {
     ddlb_10.add_item(item);
     ddlb_11.add_item(item);
   }
-  for (const char* item : {"0.25", "0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
-    ddlb_13.add_item(item);
-  }
+  for (const char* item : app::reading_intervals) ddlb_13.add_item(item);
   // The UID boxes wait for the user to choose "Uid"; the block count of a
   // write is always one block.
   sle_22.setEnabled(false);
@@ -112,13 +112,10 @@ void tp_3::connect_events() {
 void tp_3::select_startup_items() {
   ddlb_10.select_item(2);
   ddlb_11.select_item(2);
-  ddlb_13.select_item(3);
+  ddlb_13.select_item(app::one_second_item);
 }
 
-void tp_3::end_automatic_reading() {
-  cb_2.set_text("Start");
-  cb_22.set_enabled(true);
-}
+void tp_3::end_automatic_reading() { app::show_polling_idle(cb_2, cb_22); }
 
 void tp_3::ddlb_10_selectionchanged(int index) { sle_22.setEnabled(index == uid_item); }
 

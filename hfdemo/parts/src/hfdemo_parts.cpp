@@ -10,9 +10,9 @@ namespace hfdemo {
 
 app::window_parts hfdemo_parts() {
   app::window_parts parts;
-  parts.tp_2 = [](app::w_main_jh& window) { return std::make_unique<s50::tp_2>(window); };
-  parts.iuo_zd = [](app::w_main_jh& window) { return std::make_unique<s50::uo_time_zd>(window); };
-  parts.tp_3 = [](app::w_main_jh& window) { return std::make_unique<iso15693::tp_3>(window); };
+  parts.tp_2 = [](app::card_page_services& s) { return std::make_unique<s50::tp_2>(s); };
+  parts.iuo_zd = [](common::scan_output& out) { return std::make_unique<s50::uo_time_zd>(out); };
+  parts.tp_3 = [](app::card_page_services& s) { return std::make_unique<iso15693::tp_3>(s); };
   return parts;
 }
 

@@ -1,7 +1,8 @@
 // The page's create event: its controls, their items and the event wiring.
 #include "hfdemo/s50/tp_2.h"
 
-#include "hfdemo/app/w_main_jh.h"
+#include "hfdemo/app/automatic_reading.h"
+#include "hfdemo/app/window_state.h"
 
 namespace hfdemo::s50 {
 namespace {
@@ -25,14 +26,13 @@ void add_keys(runtime::dropdown& list) {
 }
 
 constexpr int transport_key_item = 3;
-constexpr int one_second_item = 3;
 constexpr int data_digits = 32;
 
 }  // namespace
 
 // Positions in layout units inside the page (1719 x 1804).  A list's
 // height is that of its opened list.
-tp_2::tp_2(app::w_main_jh& window)
+tp_2::tp_2(app::card_page_services& services)
     : gb_6(this, "gb_6", "", {37, 16, 750, 150}),
       rb_6(gb_6, "rb_6", "Idle", {110, 68, 300, 64}, true),
       rb_7(gb_6, "rb_7", "All", {440, 68, 300, 64}, false),
@@ -72,7 +72,8 @@ tp_2::tp_2(app::w_main_jh& window)
       st_4(this, "st_4", "Reading Interval(S)", {393, 1432, 700, 64}),
       cb_3(this, "cb_3", "Start", {1185, 1416, 425, 92}),
       cb_6(this, "cb_6", "Excel Wedge", {1185, 1536, 425, 92}),
-      window_(window) {
+      services_(services),
+      state_(services.state) {
   setObjectName(QStringLiteral("tp_2"));
   add_block_numbers(ddlb_4);
   add_block_counts(ddlb_5);
@@ -80,9 +81,7 @@ tp_2::tp_2(app::w_main_jh& window)
   add_block_numbers(ddlb_7);
   add_block_counts(ddlb_8);
   add_keys(ddlb_9);
-  for (const char* seconds : {"0.25", "0.5", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
-    ddlb_12.add_item(seconds);
-  }
+  for (const char* seconds : app::reading_intervals) ddlb_12.add_item(seconds);
   st_17.names(ddlb_4);
   st_18.names(ddlb_5);
   st_19.names(ddlb_6);
@@ -113,13 +112,10 @@ void tp_2::select_startup_items() {
   ddlb_7.select_item(1);
   ddlb_8.select_item(1);
   ddlb_9.select_item(transport_key_item);
-  ddlb_12.select_item(one_second_item);
+  ddlb_12.select_item(app::one_second_item);
 }
 
-void tp_2::end_automatic_reading() {
-  cb_3.set_text("Start");
-  cb_14.set_enabled(true);
-}
+void tp_2::end_automatic_reading() { app::show_polling_idle(cb_3, cb_14); }
 
 void tp_2::check_scan_mode(std::int32_t mode) {
   switch (mode) {

@@ -1,17 +1,19 @@
 // The read and write bands: Read Blocks and Write.
+#include "common/data_check.h"
 #include "common/result_lines.h"
+#include "common/result_log.h"
 #include "hfdemo/app/globals.h"
-#include "hfdemo/app/w_main_jh.h"
+#include "hfdemo/app/window_state.h"
 #include "hfdemo/s50/block_commands.h"
 #include "hfdemo/s50/tp_2.h"
 #include "link/sendcom.h"
-#include "runtime/clock.h"
 #include "runtime/message_box.h"
-#include "runtime/sound.h"
 #include "runtime/text.h"
 
 namespace hfdemo::s50 {
 namespace {
+
+constexpr std::size_t data_digits = 32;
 
 std::string card_number(const std::string& reply_text) { return runtime::mid(reply_text, 9, 8); }
 
@@ -22,32 +24,22 @@ std::string block_data(const std::string& reply_text) {
 
 }  // namespace
 
-void tp_2::log_result(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) window_.mle_1.append_line(line);
-  window_.mle_1.scroll_to_line(window_.mle_1.line_count());
-}
-
 void tp_2::cb_14_clicked() {
   const std::string command_text = read_blocks_text(mode_byte(rb_8.checked(), rb_6.checked()),
                                                     ddlb_5.text(), ddlb_4.text(), ddlb_6.text());
   const std::string reply_text = reader_link::gf_sendcom(app::gi_com, command_text);
   if (common::reply_succeeded(reply_text)) {
-    if (window_.ib_beep) {
-      // Played to its end before the lines appear; what either call
-      // reports changes nothing.
-      runtime::waveOutGetNumDevs();
-      runtime::sndPlaySoundA("Beep.wav", 0);
-    }
-    log_result(common::success_lines(runtime::now_hms(), {"Card Number:" + card_number(reply_text),
-                                                          "Card Data:" + block_data(reply_text)}));
+    services_.results.success(
+        {"Card Number:" + card_number(reply_text), "Card Data:" + block_data(reply_text)},
+        state_.ib_beep);
   } else {
-    log_result(common::failure_lines(runtime::now_hms(), reply_text));
+    services_.results.failure(reply_text);
   }
 }
 
 void tp_2::cb_15_clicked() {
   const std::string write_data = runtime::trim(sle_10.text());
-  if (!write_data_accepted(write_data)) {
+  if (!common::within_data_range(write_data, data_digits)) {
     runtime::messagebox("Information", "Error Write Data ！");
     return;
   }
@@ -56,10 +48,9 @@ void tp_2::cb_15_clicked() {
                         ddlb_9.text(), write_data);
   const std::string reply_text = reader_link::gf_sendcom(app::gi_com, command_text);
   if (common::reply_succeeded(reply_text)) {
-    log_result(
-        common::success_lines(runtime::now_hms(), {"Card Number:" + card_number(reply_text)}));
+    services_.results.success({"Card Number:" + card_number(reply_text)});
   } else {
-    log_result(common::failure_lines(runtime::now_hms(), reply_text));
+    services_.results.failure(reply_text);
   }
 }
 

@@ -2,7 +2,7 @@
 // reader with whole mode frames; only the reader's acknowledgement changes
 // the mode the window records.
 #include "hfdemo/app/configuration_frames.h"
-#include "hfdemo/app/w_main_jh.h"
+#include "hfdemo/app/window_state.h"
 #include "hfdemo/s50/tp_2.h"
 #include "runtime/message_box.h"
 #include "runtime/text.h"
@@ -15,9 +15,8 @@ namespace {
 constexpr const char* keying_on_frame = "0200020D010E03";
 constexpr const char* keying_off_frame = "0200020d020D03";
 constexpr const char* initiative_on_frame = "0200020F010C03";
-constexpr const char* initiative_off_frame = "0200020F020F03";
-
-constexpr double receiver_interval_seconds = 0.5;
+using app::initiative_off_frame;
+using app::receiver_interval_seconds;
 
 constexpr std::int32_t passive = 1;
 constexpr std::int32_t initiative = 2;
@@ -28,8 +27,8 @@ constexpr std::int32_t keying = 3;
 void tp_2::leave_mode(const std::string& off_frame) {
   // The reply to the frame just sent leaves the port unjudged; only the
   // reply to the off frame counts.
-  window_.wf_getre(runtime::wrap16(app::wait_for_reply()));
-  window_.iuo_zd->stop();
+  app::read_reply_decimal_text(runtime::wrap16(app::wait_for_reply()));
+  state_.iuo_zd->stop();
   app::put_configuration_frame(off_frame);
 }
 
@@ -38,52 +37,52 @@ void tp_2::refuse_mode_switch(runtime::radio_button& clicked) {
   clicked.set_checked(false);
   // Only an acknowledgement changes il_mode, so it still names the mode in
   // force, also when the clicked button was that mode's own.
-  check_scan_mode(window_.il_mode);
+  check_scan_mode(state_.il_mode);
 }
 
 void tp_2::rb_3_clicked() {
   if (!rb_3.checked()) return;
   app::put_configuration_frame(keying_on_frame);
-  if (window_.il_mode == initiative) leave_mode(initiative_off_frame);
-  if (!app::read_acknowledgement(window_)) {
+  if (state_.il_mode == initiative) leave_mode(initiative_off_frame);
+  if (!app::read_acknowledgement()) {
     refuse_mode_switch(rb_3);
     return;
   }
-  window_.il_mode = keying;
-  window_.iuo_zd->start(receiver_interval_seconds);
-  window_.ib_key = true;
+  state_.il_mode = keying;
+  state_.iuo_zd->start(receiver_interval_seconds);
+  state_.ib_key = true;
 }
 
 void tp_2::rb_2_clicked() {
   if (!rb_2.checked()) return;
   app::put_configuration_frame(initiative_on_frame);
-  if (window_.ib_key) {
+  if (state_.ib_key) {
     leave_mode(keying_off_frame);
-    window_.ib_key = false;
+    state_.ib_key = false;
   }
-  if (!app::read_acknowledgement(window_)) {
+  if (!app::read_acknowledgement()) {
     refuse_mode_switch(rb_2);
     return;
   }
-  window_.il_mode = initiative;
-  window_.iuo_zd->start(receiver_interval_seconds);
+  state_.il_mode = initiative;
+  state_.iuo_zd->start(receiver_interval_seconds);
 }
 
 void tp_2::rb_1_clicked() {
   if (!rb_1.checked()) return;
   app::put_configuration_frame(initiative_off_frame);
-  if (window_.ib_key) {
+  if (state_.ib_key) {
     leave_mode(keying_off_frame);
-    window_.ib_key = false;
-  } else if (window_.il_mode == initiative) {
+    state_.ib_key = false;
+  } else if (state_.il_mode == initiative) {
     // Stopped whether or not the reader acknowledges.
-    window_.iuo_zd->stop();
+    state_.iuo_zd->stop();
   }
-  if (!app::read_acknowledgement(window_)) {
+  if (!app::read_acknowledgement()) {
     refuse_mode_switch(rb_1);
     return;
   }
-  window_.il_mode = passive;
+  state_.il_mode = passive;
 }
 
 }  // namespace hfdemo::s50

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "common/wedge_keys.h"
-#include "hfdemo/app/configuration_frames.h"
+#include "common/scan_output.h"
+#include "common/separators.h"
 #include "hfdemo/app/globals.h"
-#include "hfdemo/app/w_main_jh.h"
 #include "link/guo.h"
 #include "link/hex.h"
+#include "link/line.h"
 #include "runtime/clock.h"
 #include "runtime/text.h"
 
 namespace hfdemo::s50 {
 
-uo_time_zd::uo_time_zd(app::w_main_jh& window) : window_(window) {}
+uo_time_zd::uo_time_zd(common::scan_output& output) : output_(output) {}
 
 void uo_time_zd::timer() {
   const std::int32_t n = reader_link::guo->u232_iqueue(app::gi_com);
@@ -21,38 +21,23 @@ void uo_time_zd::timer() {
     frames_.take("");
     return;
   }
-  const std::string h = app::hex_from_decimal_text(uf_getre(runtime::wrap16(n)));
+  const std::string h = reader_link::hex_from_decimal_text(uf_getre(runtime::wrap16(n)));
   for (const std::string& frame : frames_.take(h)) {
-    const std::string line = card_number_of_frame(frame) + uf_getgg() + runtime::now_hms_dmy();
-    if (!window_.ib_hide) {
-      window_.mle_1.append_line(line);
-      window_.mle_1.scroll_to_line(window_.mle_1.line_count());
-    } else {
-      common::type_text(line);
-      common::type_enter();
-    }
+    output_.put(card_number_of_frame(frame) + uf_getgg() + runtime::now_hms_dmy(), true);
   }
 }
 
 std::string uo_time_zd::uf_getre(std::int16_t al_len) {
-  return app::read_reply_decimal_text(al_len);
+  return reader_link::read_reply_decimal(app::gi_com, al_len);
 }
 
 std::string uo_time_zd::uf_inttohex(std::optional<std::int16_t> ai_int) {
   return reader_link::gf_inttohex(ai_int);
 }
 
+// The tab choice is two TAB characters, logged or typed alike.
 std::string uo_time_zd::uf_getgg() {
-  switch (app::gi_index) {
-    case 1: return ",";
-    case 2: return ".";
-    case 3: return ":";
-    case 4: return ";";
-    case 5: return " ";
-    case 6: return "\t\t";
-    case 7: return "\r";
-    default: return "";
-  }
+  return common::separator_text(app::gi_index, common::tab_form::two_tabs);
 }
 
 std::string uo_time_zd::wf_hextobin(const std::optional<std::string>& as_hex) {

@@ -10,21 +10,26 @@
 #include "runtime/timing.h"
 #include "trpdemo/scan_splitter.h"
 
+namespace common {
+class scan_output;
+}
+
 namespace trpdemo {
 
-class w_main;
+struct window_state;
 
 class uo_time : public runtime::timing {
  public:
-  explicit uo_time(w_main& window);
+  // state: the window's TimeStamp and Enter options; output: where the
+  // items go, logged or typed as the wedge says.
+  uo_time(const window_state& state, common::scan_output& output);
 
   void timer() override;
 
   // Stops the receiver.  Bytes still waiting for their line end meet no
   // later tick of this run, so they are an item as they stand: the next run
-  // starts clean and never puts them in front of its first scan.  (Hides
-  // runtime::timing::stop; the window stops its receiver through this.)
-  void stop();
+  // starts clean and never puts them in front of its first scan.
+  void stop() override;
 
   // Every byte waiting at the port as three decimal digits; al_len is the
   // count the port reported.
@@ -37,7 +42,8 @@ class uo_time : public runtime::timing {
   void scan_item(std::string item);
 
  private:
-  w_main& window_;
+  const window_state& state_;
+  common::scan_output& output_;
   scan_splitter scans_;
 };
 

@@ -1,12 +1,14 @@
 // trpdemo's one window, "QM7K Demo": the port, the page read and write, the
 // scanning mode, the separator, time stamp and Enter options, and the log
-// box.  All state that the receiver reads lives here.
+// box.  Its window_state is what the scan receiver reads; the receiver
+// writes through its output.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "common/scan_output.h"
 #include "common/tray_functions.h"
 #include "runtime/buttons.h"
 #include "runtime/dropdown.h"
@@ -16,12 +18,13 @@
 #include "runtime/single_line_edit.h"
 #include "runtime/static_text.h"
 #include "runtime/window.h"
+#include "trpdemo/window_state.h"
 
 namespace trpdemo {
 
 class uo_time;
 
-class w_main : public runtime::window {
+class w_main : public runtime::window, public window_state {
  public:
   static constexpr const char* title = "QM7K Demo";
   static constexpr const char* icon_file = "11.ico";
@@ -51,18 +54,7 @@ class w_main : public runtime::window {
   runtime::button cb_2;             // "Exit"
   runtime::multiline_edit mle_1;    // the log box
 
-  // Window state; the open event sets the starting values.
-  bool ib_open = false;   // the port is open
-  bool ib_read = false;   // the keyboard wedge is on: scans are typed, not logged
-  bool ib_time = false;   // add separator and time to each item
-  bool ib_enter = false;  // end each item with a line end (log) or Enter (wedge)
-  bool ib_125 = false;
-  bool ib_beep = false;              // the reader's beep is wanted
   runtime::object_ref<uo_time> iuo;  // the scan receiver
-  std::int32_t il_index = 0;
-  std::int32_t il_mode = 0;  // 1 Read/Write, 2 Button Scan, 3 Continuous Scan
-  bool canclose = false;
-  std::string is_page;  // the selected page, "01" to "17"
 
   // The tray icon's handle, 0 while there is none.
   std::int32_t hicon() const { return tray_.hicon(); }
@@ -84,10 +76,6 @@ class w_main : public runtime::window {
   std::string wf_hextobin(const std::optional<std::string>& as_hex) const;
   bool addtotray();
   void removefromtray();
-
-  // Appends an item to the log box, then CR LF when ib_enter, and scrolls
-  // to the last line.
-  void log_item(const std::string& item);
 
   // Control events.
   void cb_1_clicked();   // Open port / Close Port
@@ -115,6 +103,8 @@ class w_main : public runtime::window {
   std::string send_scan_config(bool takes_mode);
 
   common::tray_functions tray_;
+  // Where Read Data and the receiver put their items.
+  common::scan_output output_{mle_1, ib_read};
 };
 
 }  // namespace trpdemo

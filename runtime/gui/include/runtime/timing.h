@@ -21,7 +21,7 @@ class timing {
   // stops it: a zero interval would tick on every turn of the event loop.
   void start(double seconds);
   // No effect when stopped.
-  void stop();
+  virtual void stop();
 
   bool running() const;
   // The interval of the last start, in seconds.

@@ -4,10 +4,27 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
+namespace common {
+class result_log;
+}
+
 namespace hfdemo::app {
+
+struct window_state;
+
+// What the main window hands a card page: the state the page's buttons
+// read and set, where they report their exchanges, and the way into wedge
+// operation ("Excel Wedge": ib_hide set, the window hidden to the tray or,
+// where no icon can show, left minimised on the taskbar).
+struct card_page_services {
+  window_state& state;
+  common::result_log& results;
+  std::function<void()> hide_for_wedge;
+};
 
 class card_page {
  public:

@@ -1,8 +1,8 @@
 // The reader's configuration commands (read-back, beep, scan modes) are
 // whole literal frames, written byte by byte without framing of their own;
-// their replies come back as three decimal digits a byte.  The steps they
-// share, used by the main window's read-back and Beep box and by the S50/S70
-// page's scan-mode buttons.
+// their replies come back as three decimal digits a byte.  What the main
+// window's read-back and Beep box and the S50/S70 page's scan-mode buttons
+// share, on port gi_com.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +10,19 @@
 
 namespace hfdemo::app {
 
-class w_main_jh;
-
 // The reader's one answer that counts as success: status 00, data 80
 // ("Command OK").  Compared whole: a byte more or less is failure.
 inline constexpr const char* acknowledgement = "02000200808203";
+
+inline constexpr const char* read_configuration_frame = "020001838203";
+// Sent by the read-back (when the reader reports both scan modes on) and by
+// the Passive and Keying buttons.
+inline constexpr const char* initiative_off_frame = "0200020F020F03";
+inline constexpr const char* beep_on_frame = "0200020E010D03";
+inline constexpr const char* beep_off_frame = "0200020E020E03";
+
+// The card-frame receiver ticks at this interval in Initiative and Keying.
+inline constexpr double receiver_interval_seconds = 0.5;
 
 // Puts each whole pair of the hex text on port gi_com, in order, as it
 // stands (either case); a last lone digit is not sent.
@@ -28,12 +36,8 @@ std::int32_t wait_for_reply();
 // and dropped.  The count does not limit the first read.
 std::string read_reply_decimal_text(std::int16_t al_len);
 
-// A reply_decimal_text back to hex text: two upper-case digits a byte.
-std::string hex_from_decimal_text(const std::string& decimal_text);
-
-// The pause, then the reply to the frame just written, read with the
-// window's wf_getre: true only when it is the acknowledgement.  Nothing is
-// read when nothing waits.
-bool read_acknowledgement(w_main_jh& window);
+// The pause, then the reply to the frame just written: true only when it is
+// the acknowledgement.  Nothing is read when nothing waits.
+bool read_acknowledgement();
 
 }  // namespace hfdemo::app

@@ -1,5 +1,5 @@
 // The polling timer of both card pages: each tick polls the reader for one
-// card of the kind il_lb names and logs or types what it reads.
+// card of the kind il_lb names and hands what it reads to the output.
 #pragma once
 
 #include <cstdint>
@@ -7,16 +7,21 @@
 
 #include "runtime/timing.h"
 
+namespace common {
+class scan_output;
+}
+
 namespace hfdemo::app {
 
-class w_main_jh;
+// The poll kinds, as the card pages set il_lb.
+inline constexpr std::int32_t s50_poll = 1;
+inline constexpr std::int32_t inventory_poll = 2;
 
 class uo_timing : public runtime::timing {
  public:
-  // The window whose log box and output mode the ticks use.
-  explicit uo_timing(w_main_jh& window) : window_(window) {}
+  explicit uo_timing(common::scan_output& output) : output_(output) {}
 
-  // 1 S50/S70 cards, 2 ISO 15693 tags; a tick with any other value does nothing.
+  // s50_poll, inventory_poll; a tick with any other value does nothing.
   std::int32_t il_lb = 0;
 
   // Sends the poll of il_lb's kind; a reply of 16 or more hex digits with
@@ -36,7 +41,7 @@ class uo_timing : public runtime::timing {
   std::string uf_getgg() const;
 
  private:
-  w_main_jh& window_;
+  common::scan_output& output_;
 };
 
 }  // namespace hfdemo::app

@@ -1,18 +1,21 @@
 // hfdemo's main window, its only window: the log box with Save and Clear,
 // the status bar, and the tab control with the "System Command" page and
-// the two card pages.  All state that the pages and timers share lives here.
+// the two card pages.  The state that the pages share is its window_state;
+// the timers write through its output.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "common/result_log.h"
+#include "common/scan_output.h"
 #include "common/tray_functions.h"
 #include "hfdemo/app/card_page.h"
 #include "hfdemo/app/system_command_page.h"
 #include "hfdemo/app/uo_comctl_statusbar.h"
-#include "hfdemo/app/uo_timing.h"
 #include "hfdemo/app/window_parts.h"
+#include "hfdemo/app/window_state.h"
 #include "runtime/buttons.h"
 #include "runtime/group_box.h"
 #include "runtime/multiline_edit.h"
@@ -25,15 +28,15 @@ namespace hfdemo::app {
 
 class uo_time;
 
-class w_main_jh : public runtime::window {
+class w_main_jh : public runtime::window, public window_state {
  public:
   static constexpr const char* title = "Korvane 13.56M PC Demo";
 
   explicit w_main_jh(window_parts parts = {});
   ~w_main_jh() override;
 
-  // Controls, in creation order.  (The original's invisible data window
-  // dw_1 served only Save; the runtime's text save takes its place.)
+  // Controls, in creation order.  (No invisible data window: Save writes
+  // the log's text through the runtime's text save.)
   runtime::button cb_5;  // "Save"
   runtime::button cb_4;  // "Clear"
   uo_comctl_statusbar uo_1;
@@ -46,16 +49,8 @@ class w_main_jh : public runtime::window {
   std::unique_ptr<card_page> tp_2;
   std::unique_ptr<card_page> tp_3;
 
-  // Window state; the open event sets the starting values.
-  bool ib_open = false;      // the serial port is open
-  bool ib_beep = false;      // play the sound after a successful block read
-  bool ib_read = false;      // automatic reading runs
-  bool ib_key = false;       // the reader is in the Keying scan mode
-  bool ib_hide = false;      // hidden for wedge operation: results are typed, not logged
-  std::int32_t il_mode = 0;  // 1 Passive, 2 Initiative, 3 Keying
-  runtime::object_ref<uo_timing> iuo_time;      // polling timer of both card pages
-  runtime::object_ref<runtime::timing> iuo_zd;  // card-frame receiver
-  std::int32_t hicon = 0;                       // the tray icon's handle, 0 when none
+  // The tray icon's handle, 0 while there is none.
+  std::int32_t hicon() const { return tray_.hicon(); }
 
   // Window events.
   void open() override;
@@ -93,8 +88,11 @@ class w_main_jh : public runtime::window {
   // The started status-bar clock: the open event keeps no variable for it,
   // and it ticks until the program ends.
   std::unique_ptr<uo_time> clock_;
-  // hicon above mirrors the handle this holds.
   common::tray_functions tray_{handle(), "korvane.ico", title};
+  // Where the block commands report and where automatic reading goes.
+  common::result_log results_{mle_1};
+  common::scan_output output_{mle_1, ib_hide};
+  card_page_services services_{*this, results_, [this] { hide_for_wedge(); }};
 };
 
 }  // namespace hfdemo::app

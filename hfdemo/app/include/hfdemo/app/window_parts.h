@@ -12,15 +12,17 @@ namespace runtime {
 class timing;
 }
 
-namespace hfdemo::app {
+namespace common {
+class scan_output;
+}
 
-class w_main_jh;
+namespace hfdemo::app {
 
 // Called while the window is being built: its controls exist, the open
 // event has not run.
-using card_page_factory = std::function<std::unique_ptr<card_page>(w_main_jh& window)>;
-// Called by the open event.
-using timing_factory = std::function<std::unique_ptr<runtime::timing>(w_main_jh& window)>;
+using card_page_factory = std::function<std::unique_ptr<card_page>(card_page_services& services)>;
+// Called by the open event; output is where the receiver's lines go.
+using timing_factory = std::function<std::unique_ptr<runtime::timing>(common::scan_output& output)>;
 
 struct window_parts {
   card_page_factory tp_2;  // "S 5 0 / S 7 0"

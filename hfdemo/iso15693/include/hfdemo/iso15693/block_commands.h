@@ -1,8 +1,7 @@
 // The ISO 15693 page's block commands as texts: the request flag that the
-// tag-type lists give, the command texts of Read Blocks and Write, the
-// check of the write data, and the data lines of a successful read.  The
-// page's fields go into the texts as typed: the reader, not the page,
-// judges their form.
+// tag-type lists give, the command texts of Read Blocks and Write, and the
+// data lines of a successful read.  The page's fields go into the texts as
+// typed: the reader, not the page, judges their form.
 #pragma once
 
 #include <string>
@@ -28,11 +27,6 @@ std::string read_blocks_command(const std::string& flag, const std::string& star
 // "000812" + flag + start + count + data; the length byte stays 08.
 std::string write_command(const std::string& flag, const std::string& start,
                           const std::string& count, const std::string& data);
-
-// Eight characters that sort, byte by byte, between "00000000" and
-// "FFFFFFFF".  A range test on the whole text, not a test of each
-// character: "12345G78" passes.
-bool write_data_acceptable(const std::string& data);
 
 // "Flag:" + the byte after the status, "Card Number:" + the block data
 // (everything up to the check byte and the end byte).

@@ -12,17 +12,13 @@
 #include "runtime/single_line_edit.h"
 #include "runtime/static_text.h"
 
-namespace hfdemo::app {
-class w_main_jh;
-}
-
 namespace hfdemo::iso15693 {
 
 class tp_3 : public QWidget, public app::card_page {
  public:
-  // window: whose port flag, beep flag, log box and polling timer the
-  // page's buttons use.
-  explicit tp_3(app::w_main_jh& window);
+  // services: the window state (port and beep flags, the polling timer)
+  // and the log that the page's buttons use.
+  explicit tp_3(app::card_page_services& services);
   ~tp_3() override;
 
   QWidget* widget() override { return this; }
@@ -70,7 +66,8 @@ class tp_3 : public QWidget, public app::card_page {
   void connect_events();
   void set_tab_order();
 
-  app::w_main_jh& window_;
+  app::card_page_services services_;
+  app::window_state& state_;
 };
 
 }  // namespace hfdemo::iso15693

@@ -1,5 +1,5 @@
-// The command texts of the page's two block commands and the check of the
-// data to write: pure text work, apart from the controls that feed it.
+// The command texts of the page's two block commands: pure text work,
+// apart from the controls that feed it.
 #pragma once
 
 #include <string>
@@ -20,10 +20,5 @@ std::string read_blocks_text(const std::string& mode, const std::string& count,
 std::string write_blocks_text(const std::string& mode, const std::string& count,
                               const std::string& start, const std::string& key,
                               const std::string& data);
-
-// The data check, on the trimmed text: exactly 32 characters, and by byte
-// value no lower than 32 "0" and no higher than 32 "F".  Single characters
-// are not tested: a text that passes goes out as it stands.
-bool write_data_accepted(const std::string& trimmed_data);
 
 }  // namespace hfdemo::s50

@@ -1,13 +1,12 @@
 // The main window's second tab page, "S 5 0 / S 7 0": the read band (Read
 // Blocks), the write band (Write) and the scan band (scan mode, automatic
-// reading, Excel Wedge).  The page runs its controls' events itself; what
-// they share with the rest of the program lives in the window.
+// reading, Excel Wedge).  The page runs its controls' events itself, on
+// the window state and services that the main window hands it.
 #pragma once
 
 #include <QWidget>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "hfdemo/app/card_page.h"
 #include "runtime/buttons.h"
@@ -16,15 +15,11 @@
 #include "runtime/single_line_edit.h"
 #include "runtime/static_text.h"
 
-namespace hfdemo::app {
-class w_main_jh;
-}
-
 namespace hfdemo::s50 {
 
 class tp_2 : public QWidget, public app::card_page {
  public:
-  explicit tp_2(app::w_main_jh& window);
+  explicit tp_2(app::card_page_services& services);
   ~tp_2() override;
 
   // card_page
@@ -86,16 +81,14 @@ class tp_2 : public QWidget, public app::card_page {
 
  private:
   void connect_events();
-  // Appends the block of lines of one exchange and brings its end into view.
-  void log_result(const std::vector<std::string>& lines);
   // After a refused mode switch: the clicked button loses the check mark,
   // and the button of the mode still in force gets it back.
   void refuse_mode_switch(runtime::radio_button& clicked);
   // Before switching the reader away from Initiative or Keying.
   void leave_mode(const std::string& off_frame);
 
-  // The window whose state, log box and receiver the page's events use.
-  app::w_main_jh& window_;
+  app::card_page_services services_;
+  app::window_state& state_;
 };
 
 }  // namespace hfdemo::s50

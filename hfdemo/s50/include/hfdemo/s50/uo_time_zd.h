@@ -10,16 +10,16 @@
 #include "hfdemo/s50/card_frame_cutter.h"
 #include "runtime/timing.h"
 
-namespace hfdemo::app {
-class w_main_jh;
+namespace common {
+class scan_output;
 }
 
 namespace hfdemo::s50 {
 
 class uo_time_zd : public runtime::timing {
  public:
-  // The window whose log box and output mode the ticks use.
-  explicit uo_time_zd(app::w_main_jh& window);
+  // output: where the lines go (logged, or typed in wedge operation).
+  explicit uo_time_zd(common::scan_output& output);
 
   void timer() override;
 
@@ -34,7 +34,7 @@ class uo_time_zd : public runtime::timing {
   std::uint32_t wf_bintoint(const std::optional<std::string>& as_bin);
 
  private:
-  app::w_main_jh& window_;
+  common::scan_output& output_;
   // What the last tick read of a frame that had not ended yet.
   card_frame_cutter frames_;
 };

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace hfdemo::app {
+namespace reader_link {
 
-class poll_reply {
+class reply_frame {
  public:
   // Takes the next byte received; true once the frame is whole.  The caller
   // reads no further byte then: what follows belongs to the next reader.
@@ -32,4 +32,4 @@ class poll_reply {
   bool whole_ = false;
 };
 
-}  // namespace hfdemo::app
+}  // namespace reader_link

@@ -1,8 +1,8 @@
-#include "link/poll_reply.h"
+#include "link/reply_frame.h"
 
 #include "link/hex.h"
 
-namespace hfdemo::app {
+namespace reader_link {
 namespace {
 
 constexpr std::uint8_t start_byte = 0x02;
@@ -13,7 +13,7 @@ constexpr std::size_t tail_bytes = 2;
 
 }  // namespace
 
-bool poll_reply::take(std::uint8_t byte) {
+bool reply_frame::take(std::uint8_t byte) {
   if (whole_) return true;
   if (bytes_.empty() && byte != start_byte) return false;
   bytes_.push_back(static_cast<char>(byte));
@@ -23,7 +23,7 @@ bool poll_reply::take(std::uint8_t byte) {
   return whole_;
 }
 
-std::string poll_reply::text() const {
+std::string reply_frame::text() const {
   if (!whole_ || static_cast<std::uint8_t>(bytes_.back()) != end_byte) return "";
   std::string hex;
   hex.reserve(bytes_.size() * 2);
@@ -32,4 +32,4 @@ std::string poll_reply::text() const {
   return hex;
 }
 
-}  // namespace hfdemo::app
+}  // namespace reader_link

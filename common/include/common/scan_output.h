@@ -1,0 +1,39 @@
+// Where automatic reading's results go: appended to the log box while the
+// window is shown, typed as keystrokes into whatever window has the focus
+// while it is hidden for wedge operation.  The program's timers hand every
+// result here, so the choice between the two is made in one place.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace runtime {
+class multiline_edit;
+}
+
+namespace common {
+
+class scan_output {
+ public:
+  // typing: the window's flag for wedge operation (hfdemo's ib_hide,
+  // trpdemo's ib_read), read afresh for every result.
+  scan_output(runtime::multiline_edit& log, const bool& typing);
+
+  // Whether the next result is typed.
+  bool typing() const;
+
+  // A result: typed, then Enter when line_end; or logged in logged_form
+  // (the item itself when empty), then CR LF when line_end, and the log's
+  // last line brought into view.
+  void put(const std::string& item, bool line_end,
+           const std::function<std::string(const std::string&)>& logged_form = {});
+
+  // Logged whatever the flag says.
+  void log(const std::string& item, bool line_end);
+
+ private:
+  runtime::multiline_edit& log_;
+  const bool& typing_;
+};
+
+}  // namespace common

@@ -1,0 +1,102 @@
+#include "link/line.h"
+
+#include "link/guo.h"
+#include "link/hex.h"
+#include "link/reply_frame.h"
+#include "runtime/pause.h"
+#include "runtime/text.h"
+
+namespace reader_link {
+
+void put_hex_pairs(std::int32_t port, const std::string& hex) {
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    guo->u232_putch(port, gf_hextoint(hex.substr(i, 2)));
+  }
+}
+
+void put_hex_digits(std::int32_t port, const std::string& hex) {
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    guo->u232_putch(port, gf_hextoint(hex.substr(i, 2)));
+  }
+}
+
+void put_reader_frame(std::int32_t port, const std::string& command_text) {
+  const std::int16_t check = gf_getxor(command_text);
+  guo->u232_putch(port, 2);
+  put_hex_pairs(port, command_text);
+  guo->u232_putch(port, check);
+  guo->u232_putch(port, 3);
+}
+
+void pause_for_reply(std::int32_t port, double cap_seconds) {
+  runtime::pause(cap_seconds, [port] { return guo->u232_iqueue(port); });
+}
+
+std::int32_t wait_for_reply(std::int32_t port, double cap_seconds) {
+  pause_for_reply(port, cap_seconds);
+  return guo->u232_iqueue(port);
+}
+
+std::int32_t poll_for_input(std::int32_t port, int extra_polls) {
+  std::int32_t count = guo->u232_iqueue(port);
+  for (int polls = 0; count == 0 && polls < extra_polls; ++polls) count = guo->u232_iqueue(port);
+  return count;
+}
+
+std::string take_waiting(std::int32_t port) {
+  std::string bytes;
+  for (std::int32_t b = guo->u232_getch(port); b >= 0; b = guo->u232_getch(port)) {
+    bytes += static_cast<char>(b);
+  }
+  return bytes;
+}
+
+void drop_waiting(std::int32_t port, std::int32_t count) {
+  guo->u232_read(port, runtime::space(count), count);
+}
+
+std::string read_reply_decimal(std::int32_t port, std::int16_t count) {
+  if (count < 1) return "";
+  const std::string digits = decimal_text(take_waiting(port));
+  drop_waiting(port, count);
+  return digits;
+}
+
+std::string gather_reply_frame(std::int32_t port, int passes) {
+  reply_frame reply;
+  // The last pass ends the gathering before it looks at the queue.
+  for (int pass = 1; pass < passes; ++pass) {
+    if (guo->u232_iqueue(port) <= 0) continue;
+    // Byte by byte, and no further than the frame: what follows it (the
+    // next reply, a card frame) stays in the port for the next reader.
+    for (std::int32_t b = guo->u232_getch(port); b >= 0; b = guo->u232_getch(port)) {
+      if (reply.take(static_cast<std::uint8_t>(b))) return reply.text();
+    }
+  }
+  return "";
+}
+
+std::string hex_text(const std::string& bytes) {
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (const char b : bytes) hex += gf_inttohex(static_cast<std::uint8_t>(b));
+  return hex;
+}
+
+std::string decimal_text(const std::string& bytes) {
+  std::string digits;
+  digits.reserve(bytes.size() * 3);
+  for (const char b : bytes) digits += runtime::format_digits(static_cast<std::uint8_t>(b), 3);
+  return digits;
+}
+
+std::string hex_from_decimal_text(const std::string& decimal_text) {
+  std::string hex;
+  for (std::size_t i = 1; i <= decimal_text.size(); i += 3) {
+    const long value = runtime::to_long(runtime::mid(decimal_text, static_cast<long>(i), 3));
+    hex += gf_inttohex(runtime::wrap16(value));
+  }
+  return hex;
+}
+
+}  // namespace reader_link
