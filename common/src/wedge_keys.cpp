@@ -24,7 +24,8 @@ void tap(std::int32_t vk) {
   up(vk);
 }
 
-// Shift goes up before the key does, as the original wedge does it.
+// Shift goes up before the key does: the receiving program already has the
+// character once the key went down with Shift held.
 void shifted_tap(std::int32_t vk) {
   down(vk_shift);
   down(vk);

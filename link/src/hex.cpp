@@ -20,8 +20,8 @@ int digit_value(char c) {
 
 std::int16_t gf_hextoint(const std::optional<std::string>& as_hex) {
   if (!as_hex) return 0;
-  // The original keeps the value in a 16-bit integer: every step wraps, so
-  // only the last four digits shape the result.
+  // The value is a 16-bit integer: every step wraps, so only the last four
+  // digits shape the result.
   std::uint16_t value = 0;
   for (const char c : *as_hex) {
     value = static_cast<std::uint16_t>(value * 16u);
