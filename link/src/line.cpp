@@ -2,7 +2,6 @@
 
 #include "link/guo.h"
 #include "link/hex.h"
-#include "link/reply_frame.h"
 #include "runtime/pause.h"
 #include "runtime/text.h"
 
@@ -32,17 +31,6 @@ void pause_for_reply(std::int32_t port, double cap_seconds) {
   runtime::pause(cap_seconds, [port] { return guo->u232_iqueue(port); });
 }
 
-std::int32_t wait_for_reply(std::int32_t port, double cap_seconds) {
-  pause_for_reply(port, cap_seconds);
-  return guo->u232_iqueue(port);
-}
-
-std::int32_t poll_for_input(std::int32_t port, int extra_polls) {
-  std::int32_t count = guo->u232_iqueue(port);
-  for (int polls = 0; count == 0 && polls < extra_polls; ++polls) count = guo->u232_iqueue(port);
-  return count;
-}
-
 std::string take_waiting(std::int32_t port) {
   std::string bytes;
   for (std::int32_t b = guo->u232_getch(port); b >= 0; b = guo->u232_getch(port)) {
@@ -51,29 +39,14 @@ std::string take_waiting(std::int32_t port) {
   return bytes;
 }
 
-void drop_waiting(std::int32_t port, std::int32_t count) {
-  guo->u232_read(port, runtime::space(count), count);
-}
-
-std::string read_reply_decimal(std::int32_t port, std::int16_t count) {
-  if (count < 1) return "";
-  const std::string digits = decimal_text(take_waiting(port));
-  drop_waiting(port, count);
-  return digits;
-}
-
-std::string gather_reply_frame(std::int32_t port, int passes) {
-  reply_frame reply;
-  // The last pass ends the gathering before it looks at the queue.
-  for (int pass = 1; pass < passes; ++pass) {
-    if (guo->u232_iqueue(port) <= 0) continue;
-    // Byte by byte, and no further than the frame: what follows it (the
-    // next reply, a card frame) stays in the port for the next reader.
-    for (std::int32_t b = guo->u232_getch(port); b >= 0; b = guo->u232_getch(port)) {
-      if (reply.take(static_cast<std::uint8_t>(b))) return reply.text();
-    }
+std::string take_up_to(std::int32_t port, std::int32_t count) {
+  std::string bytes;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t b = guo->u232_getch(port);
+    if (b < 0) break;
+    bytes += static_cast<char>(b);
   }
-  return "";
+  return bytes;
 }
 
 std::string hex_text(const std::string& bytes) {

@@ -1,5 +1,6 @@
 #include "link/sendcom.h"
 
+#include "link/hf_line.h"
 #include "link/line.h"
 
 namespace reader_link {
@@ -17,10 +18,11 @@ std::string gf_sendcom(std::int32_t ai_com, const std::string& as_str) {
   // Only 0 means "no reply".  A negative count (a closed or vanished port)
   // reads on, finds nothing and gives "", which the callers judge as a
   // failed reply.
-  if (wait_for_reply(ai_com, reply_pause_seconds) == 0) return "-1";
-  // Whatever arrives while the bytes are taken is part of this reply; what
-  // comes after stays for the next reader.
-  return hex_text(take_waiting(ai_com));
+  if (hf_wait_for_reply(ai_com, reply_pause_seconds) == 0) return "-1";
+  // Whatever arrives while the bytes are taken is part of this reply, but
+  // for the card frames among it; what comes after stays for the next
+  // reader.
+  return hex_text(hf_take_reply(ai_com));
 }
 
 void gf_sendcom2(std::int32_t ai_com, const std::string& as_str) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "link/guo.h"
+#include "link/hf_line.h"
 #include "link/sendcom.h"
 #include "tests/support/serial_library.h"
 #include "tools/sim/bytes.h"
@@ -26,6 +27,7 @@ class OnTheLine : public testing::Test {
     test_support::use_serial_library(API232_PATH);
     test_support::use_ports("COM5=" + reader_.device());
     guo.create();
+    reader_link::forget_hf_traffic();
     ASSERT_EQ(guo->u232_open(port), 0);
     guo->u232_baud(port, 9600);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link/guo.h"
+#include "link/hf_line.h"
 #include "runtime/runtime_error.h"
 #include "tests/link/recording_fixture.h"
 
@@ -32,6 +33,7 @@ class SendCom : public link_test::recording_library {
   void SetUp() override {
     recording_library::SetUp();
     guo.create();
+    reader_link::forget_hf_traffic();
   }
   void TearDown() override {
     guo.destroy();

@@ -149,8 +149,6 @@ TEST_F(readback, AnythingButTheAcknowledgementFlipsTheBeepBoxBack) {
   } const rows[] = {
       {"no reply", std::nullopt},
       {"the acknowledgement and one byte more", sim::hex("02 00 02 00 80 82 03 00")},
-      {"the acknowledgement and a card frame",
-       sim::hex("02 00 02 00 80 82 03 02 4B 0F 2A 91 F5 03")},
       {"the acknowledgement cut short", sim::hex("02 00 02 00 80 82")},
       {"the reader's failure", sim::hf_frame(0x01, {0x81})},
   };

@@ -178,13 +178,15 @@ TEST_F(scan_modes, NoByteWaitingGivesTheBoxWithoutARead) {
   expect_state({1, false, false, passive});
 }
 
-TEST_F(scan_modes, AnAcknowledgementWithACardFrameBehindItIsNone) {
+// The reader sends a card frame by itself just behind its answer: the
+// answer is judged without it.
+TEST_F(scan_modes, AnAcknowledgementWithACardFrameBehindItIsOne) {
   enter(passive);
   line.answer(sim::hex(initiative_on),
               {sim::hex("02 00 02 00 80 82 03 02 4B 0F 2A 91 F5 03"), 0ms});
   click(button(initiative));
-  EXPECT_EQ(messages, std::vector<message>{command_failure});
-  expect_state({1, false, false, passive});
+  EXPECT_TRUE(messages.empty());
+  expect_state({2, false, true, initiative});
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ using namespace std::chrono_literals;
 using trpdemo_test::message;
 
 // The calls other than the queue and byte polls, which vary with timing.
+// (What follows a reply is taken byte by byte too, so that a scan among it
+// reaches the receiver.)
 std::vector<std::string> recorded_calls() {
   std::vector<std::string> lines;
   for (const std::string& line : test_support::recorded_calls()) {
@@ -74,8 +76,7 @@ TEST_F(OpenCalls, OpenPortSetsTheLineUpThenTestsAndReadsBack) {
   reply_after(7, sim::hex("07 01 01 07"));
   click(w.cb_1);
   EXPECT_EQ(recorded_calls(),
-            then(kOpening, {"sio_read(5,buf[3],3)", "sio_putch(5,7)", "sio_putch(5,0)",
-                            "sio_putch(5,7)", "sio_read(5,buf[4],4)"}));
+            then(kOpening, {"sio_putch(5,7)", "sio_putch(5,0)", "sio_putch(5,7)"}));
   EXPECT_TRUE(w.ib_open);
   EXPECT_TRUE(messages.empty());
 
@@ -100,9 +101,8 @@ TEST_F(OpenCalls, TheLinkSendsByPairsAndGivesUpAfterTenThousandAndOnePolls) {
   const sim::frame reply = sim::hex("07 01 A1 A7");
   reply_after(7, reply);
   EXPECT_EQ(w.wf_sencom("0102037"), "0701A1A7");
-  EXPECT_EQ(recorded_calls(),
-            (std::vector<std::string>{"sio_putch(5,1)", "sio_putch(5,2)", "sio_putch(5,3)",
-                                      "sio_putch(5,7)", "sio_read(5,buf[4],4)"}))
+  EXPECT_EQ(recorded_calls(), (std::vector<std::string>{"sio_putch(5,1)", "sio_putch(5,2)",
+                                                        "sio_putch(5,3)", "sio_putch(5,7)"}))
       << "a lone last digit is a byte of its own";
 }
 

@@ -4,6 +4,7 @@
 #include "common/separators.h"
 #include "link/guo.h"
 #include "link/line.h"
+#include "link/trp_line.h"
 #include "runtime/clock.h"
 #include "runtime/text.h"
 #include "trpdemo/globals.h"
@@ -16,14 +17,11 @@ uo_time::uo_time(const window_state& state, common::scan_output& output)
 
 void uo_time::timer() {
   const std::int32_t n = reader_link::guo->u232_iqueue(gi_com);
-  std::string received;
-  if (n >= 1) {
-    const std::string r = uf_getre(runtime::wrap16(n));
-    // A byte 0 ends a text, so it adds no character.
-    for (long i = 1; i <= static_cast<long>(r.size()); i += 3) {
-      received += runtime::char_of(static_cast<int>(runtime::to_long(runtime::mid(r, i, 3))));
-    }
-  }
+  if (n >= 1) uf_getre(runtime::wrap16(n));
+  // What the command link met of the scans comes first.  A byte 0 ends a
+  // text, so it adds no character.
+  std::string received = reader_link::take_scan_text(n < 1);
+  std::erase(received, '\0');
   if (received.empty()) {
     if (auto rest = scans_.flush()) scan_item(std::move(*rest));
     return;
@@ -37,7 +35,7 @@ void uo_time::stop() {
 }
 
 std::string uo_time::uf_getre(std::int16_t al_len) {
-  return reader_link::read_reply_decimal(gi_com, al_len);
+  return reader_link::trp_receive(gi_com, al_len);
 }
 
 std::string uo_time::uf_getgg() const {

@@ -6,6 +6,7 @@
 #include "common/separators.h"
 #include "link/hex.h"
 #include "link/line.h"
+#include "link/trp_line.h"
 #include "runtime/message_box.h"
 #include "runtime/text.h"
 #include "trpdemo/globals.h"
@@ -35,13 +36,7 @@ std::string w_main::wf_sencom(const std::string& as_str) {
 }
 
 std::string w_main::wf_getre() {
-  // Any count but 0, an error included, ends the wait.
-  const std::int32_t count = reader_link::poll_for_input(gi_com, extra_polls);
-  if (count == 0) return no_reply_marker;
-  const std::string reply = reader_link::hex_text(reader_link::take_waiting(gi_com));
-  // Whatever arrived after the bytes were taken is dropped.
-  reader_link::drop_waiting(gi_com, count);
-  return reply;
+  return reader_link::trp_read_reply(gi_com, extra_polls).value_or(no_reply_marker);
 }
 
 std::int16_t w_main::wf_test() { return wf_sencom(test_command) == test_answer ? 1 : -1; }

@@ -1,6 +1,7 @@
 // Start-up, opening and closing the port, Exit, and the options.
 #include "common/port_list.h"
 #include "link/guo.h"
+#include "link/trp_line.h"
 #include "runtime/message_box.h"
 #include "runtime/text.h"
 #include "trpdemo/globals.h"
@@ -69,6 +70,7 @@ void w_main::open_port() {
   guo->u232_setreadtimeouts(gi_com, 1, 0);
   guo->u232_setwritetimeouts(gi_com, 1);
   guo->u232_read(gi_com, buffer, length);
+  reader_link::forget_trp_traffic();
   guo->u232_setreadtimeouts(gi_com, 100, 0);
   guo->u232_setwritetimeouts(gi_com, 100);
 

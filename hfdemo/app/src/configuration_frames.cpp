@@ -1,6 +1,7 @@
 #include "hfdemo/app/configuration_frames.h"
 
 #include "hfdemo/app/globals.h"
+#include "link/hf_line.h"
 #include "link/line.h"
 #include "runtime/text.h"
 
@@ -17,10 +18,12 @@ void put_configuration_frame(const std::string& frame_hex) {
   reader_link::put_hex_pairs(gi_com, frame_hex);
 }
 
-std::int32_t wait_for_reply() { return reader_link::wait_for_reply(gi_com, reply_pause_seconds); }
+std::int32_t wait_for_reply() {
+  return reader_link::hf_wait_for_reply(gi_com, reply_pause_seconds);
+}
 
 std::string read_reply_decimal_text(std::int16_t al_len) {
-  return reader_link::read_reply_decimal(gi_com, al_len);
+  return reader_link::hf_read_reply_decimal(gi_com, al_len);
 }
 
 bool read_acknowledgement() {

@@ -3,7 +3,7 @@
 #include "common/scan_output.h"
 #include "common/separators.h"
 #include "hfdemo/app/globals.h"
-#include "link/line.h"
+#include "link/hf_line.h"
 #include "link/sendcom.h"
 #include "runtime/clock.h"
 #include "runtime/text.h"

@@ -4,6 +4,7 @@
 #include "hfdemo/app/globals.h"
 #include "hfdemo/app/w_main_jh.h"
 #include "link/guo.h"
+#include "link/hf_line.h"
 #include "runtime/message_box.h"
 #include "runtime/text.h"
 
@@ -32,6 +33,7 @@ void w_main_jh::cb_1_clicked() {
     reader_link::guo->u232_setwritetimeouts(gi_com, 1);
     // Whatever waits on the line from before is thrown away.
     reader_link::guo->u232_read(gi_com, ls_buf, li_len);
+    reader_link::forget_hf_traffic();
     reader_link::guo->u232_setreadtimeouts(gi_com, 100, 0);
     reader_link::guo->u232_setwritetimeouts(gi_com, 100);
     tp_1.cb_1.set_text("Close");

@@ -1,5 +1,7 @@
 #include "hfdemo/s50/uo_time_zd.h"
 
+#include "hfdemo/s50/card_frame.h"
+
 #include <cmath>
 
 #include "common/scan_output.h"
@@ -7,6 +9,7 @@
 #include "hfdemo/app/globals.h"
 #include "link/guo.h"
 #include "link/hex.h"
+#include "link/hf_line.h"
 #include "link/line.h"
 #include "runtime/clock.h"
 #include "runtime/text.h"
@@ -17,18 +20,31 @@ uo_time_zd::uo_time_zd(common::scan_output& output) : output_(output) {}
 
 void uo_time_zd::timer() {
   const std::int32_t n = reader_link::guo->u232_iqueue(app::gi_com);
-  if (n <= 0) {
-    frames_.take("");
-    return;
-  }
-  const std::string h = reader_link::hex_from_decimal_text(uf_getre(runtime::wrap16(n)));
-  for (const std::string& frame : frames_.take(h)) {
-    output_.put(card_number_of_frame(frame) + uf_getgg() + runtime::now_hms_dmy(), true);
+  if (n > 0) uf_getre(runtime::wrap16(n));
+  put_lines(n <= 0);
+}
+
+void uo_time_zd::start(double seconds) {
+  reader_link::collect_card_frames(true);
+  timing::start(seconds);
+}
+
+void uo_time_zd::stop() {
+  timing::stop();
+  reader_link::collect_card_frames(false);
+  put_lines(false);
+}
+
+void uo_time_zd::put_lines(bool brought_nothing) {
+  for (const std::string& frame : reader_link::take_card_frames(brought_nothing)) {
+    const std::string line =
+        card_number_of_frame(reader_link::hex_text(frame)) + uf_getgg() + runtime::now_hms_dmy();
+    output_.put(line, true);
   }
 }
 
 std::string uo_time_zd::uf_getre(std::int16_t al_len) {
-  return reader_link::read_reply_decimal(app::gi_com, al_len);
+  return reader_link::hf_receive(app::gi_com, al_len);
 }
 
 std::string uo_time_zd::uf_inttohex(std::optional<std::int16_t> ai_int) {

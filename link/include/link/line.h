@@ -1,8 +1,8 @@
 // The reader's serial line as both programs use it.  Every byte that they
 // write to the reader or read from it passes through here, through the one
 // serial object guo, on the port the caller names (its gi_com of the
-// moment).  Bytes travel as they stand: a byte read here is in the text it
-// returns, in arrival order, and nothing is read beyond what is asked for.
+// moment).  The replies' readers, which keep apart replies and what the
+// reader sends by itself, stand on this: hf_line.h, trp_line.h.
 #pragma once
 
 #include <cstdint>
@@ -25,29 +25,16 @@ void put_reader_frame(std::int32_t port, const std::string& command_text);
 // The pause after a command: at most cap_seconds, over sooner once the
 // reply is in (runtime::pause).  It reads nothing.
 void pause_for_reply(std::int32_t port, double cap_seconds);
-// The pause, then how many bytes wait (a negative count: the port failed).
-std::int32_t wait_for_reply(std::int32_t port, double cap_seconds);
-// Asks how many bytes wait until the answer is not 0: the first look and at
-// most extra_polls more, without a pause (the serial library turns a run of
-// looks at an empty queue into one wait).  The answer that ended the
-// asking; 0 when nothing came.
-std::int32_t poll_for_input(std::int32_t port, int extra_polls);
 
 // Reading.
 
 // Every byte that waits, taken one at a time until the port has none left
 // (so bytes that arrive meanwhile are taken too), as raw bytes.
 std::string take_waiting(std::int32_t port);
-// Takes up to count more bytes off the port and throws them away.
-void drop_waiting(std::int32_t port, std::int32_t count);
-// The configuration replies' reader (hfdemo's wf_getre, both receivers'
-// uf_getre): "" for a count below 1, and nothing is read; otherwise every
-// waiting byte as three decimal digits, then up to count more bytes dropped.
-std::string read_reply_decimal(std::int32_t port, std::int16_t count);
-// One hfdemo reply frame, taken byte by byte as it arrives and no further
-// (see reply_frame.h), within passes looks at the queue; its hex text, or
-// "" when none was whole (or its end byte was wrong).
-std::string gather_reply_frame(std::int32_t port, int passes);
+// Up to count more bytes, one at a time, ending where none waits: what the
+// readers once threw away with a blind read, now kept with the line so that
+// what the reader sent by itself among them is not lost.
+std::string take_up_to(std::int32_t port, std::int32_t count);
 
 // Forms of read bytes.
 

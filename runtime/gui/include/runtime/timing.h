@@ -19,7 +19,7 @@ class timing {
 
   // Starts, or restarts at the new interval.  An interval of 0 or less
   // stops it: a zero interval would tick on every turn of the event loop.
-  void start(double seconds);
+  virtual void start(double seconds);
   // No effect when stopped.
   virtual void stop();
 

@@ -28,12 +28,14 @@ inline constexpr double receiver_interval_seconds = 0.5;
 // stands (either case); a last lone digit is not sent.
 void put_configuration_frame(const std::string& frame_hex);
 
-// The pause after a frame, then the number of bytes waiting at gi_com.
+// The pause after a frame, then the number of reply bytes waiting at
+// gi_com (the card frames met with them go to the receiver).
 std::int32_t wait_for_reply();
 
-// Every byte waiting at gi_com as three decimal digits each ("" for a count
-// below 1, and nothing is read); then up to al_len more bytes are read off
-// and dropped.  The count does not limit the first read.
+// Every reply byte waiting at gi_com as three decimal digits each ("" for
+// a count below 1, and nothing is read); then up to al_len more bytes are
+// read off and dropped, but for card frames.  The count does not limit the
+// first read.
 std::string read_reply_decimal_text(std::int16_t al_len);
 
 // The pause, then the reply to the frame just written: true only when it is

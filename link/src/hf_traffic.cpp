@@ -1,0 +1,133 @@
+#include "link/hf_traffic.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "link/hf_units.h"
+
+namespace reader_link {
+namespace {
+
+// Card frames wait only from one receiver tick to the next (half a
+// second), so this is never reached by a reader; it bounds what a line
+// flooded with them can make the program hold.
+constexpr std::size_t max_waiting_card_frames = 4096;
+
+bool may_begin_reply(std::string_view bytes) {
+  return bytes.size() < 2 || static_cast<std::uint8_t>(bytes[1]) == 0x00;
+}
+
+}  // namespace
+
+void hf_traffic::received(const std::string& bytes) {
+  if (bytes.empty()) return;
+  stream_ += bytes;
+  grown_since_tick_ = true;
+}
+
+void hf_traffic::collect_card_frames(bool on) { collecting_ = on; }
+
+void hf_traffic::keep_card_frame(std::string frame) {
+  if (!collecting_) return;
+  if (cards_.size() == max_waiting_card_frames) cards_.pop_front();
+  cards_.push_back(std::move(frame));
+}
+
+void hf_traffic::consume(std::size_t count) {
+  stream_.erase(0, count);
+  carried_ -= std::min(carried_, count);
+}
+
+hf_traffic::reply_side hf_traffic::take_reply_side(bool settle) {
+  reply_side out;
+  while (!stream_.empty()) {
+    const std::string_view front(stream_);
+    const hf_unit u = settle ? settled_hf_unit(front) : first_hf_unit(front);
+    const std::string bytes(front.substr(0, u.size));
+    switch (u.kind) {
+      case hf_unit_kind::partial:
+        // After the reply, or where no reply can begin, it is the start of
+        // a card frame: the receiver's, while it runs.  Otherwise a reply
+        // still arriving.
+        if (!settle || (collecting_ && (out.whole || !may_begin_reply(front)))) return out;
+        out.bytes += stream_;
+        consume(stream_.size());
+        return out;
+      case hf_unit_kind::card_frame: keep_card_frame(bytes); break;
+      case hf_unit_kind::reply:
+        out.bytes += bytes;
+        out.whole = true;
+        break;
+      case hf_unit_kind::broken_reply: out.bytes += bytes; break;
+      case hf_unit_kind::other:
+        if (carried_ == 0) out.bytes += bytes;
+        break;
+    }
+    consume(u.size);
+  }
+  return out;
+}
+
+bool hf_traffic::reply_received() const {
+  for (std::string_view rest(stream_); !rest.empty();) {
+    const hf_unit u = first_hf_unit(rest);
+    if (u.kind == hf_unit_kind::reply) return true;
+    if (u.kind == hf_unit_kind::partial) return false;
+    rest.remove_prefix(u.size);
+  }
+  return false;
+}
+
+hf_traffic::frame_result hf_traffic::take_reply_frame(std::string& frame) {
+  while (!stream_.empty()) {
+    const hf_unit u = first_hf_unit(stream_);
+    switch (u.kind) {
+      case hf_unit_kind::partial: return frame_result::none;
+      case hf_unit_kind::card_frame: keep_card_frame(stream_.substr(0, u.size)); break;
+      case hf_unit_kind::reply:
+        frame = stream_.substr(0, u.size);
+        consume(u.size);
+        return frame_result::whole;
+      case hf_unit_kind::broken_reply: consume(u.size); return frame_result::broken;
+      case hf_unit_kind::other: break;  // remains of a reply that an earlier reader gave up on
+    }
+    consume(u.size);
+  }
+  return frame_result::none;
+}
+
+void hf_traffic::abandon_reply() {
+  if (stream_.empty()) return;
+  const hf_unit u = first_hf_unit(stream_);
+  if (u.kind == hf_unit_kind::partial && may_begin_reply(stream_)) consume(stream_.size());
+}
+
+std::vector<std::string> hf_traffic::take_card_frames(bool brought_nothing) {
+  // The rest of a frame never comes that late.
+  if (brought_nothing && !grown_since_tick_) consume(stream_.size());
+  std::vector<std::string> frames(cards_.begin(), cards_.end());
+  cards_.clear();
+  while (!stream_.empty()) {
+    const hf_unit u = settled_hf_unit(stream_);
+    if (u.kind == hf_unit_kind::partial) break;
+    if (u.kind == hf_unit_kind::card_frame) frames.push_back(stream_.substr(0, u.size));
+    consume(u.size);
+  }
+  grown_since_tick_ = false;
+  return frames;
+}
+
+void hf_traffic::clear() {
+  stream_.clear();
+  carried_ = 0;
+  cards_.clear();
+  held_reply_.reset();
+  grown_since_tick_ = false;
+}
+
+hf_traffic& hf_line() {
+  static hf_traffic line;
+  return line;
+}
+
+}  // namespace reader_link
