@@ -349,15 +349,6 @@ long termios_port::set_line(long line, bool raised) {
   return SIO_OK;
 }
 
-long termios_port::lines() {
-  int bits = 0;
-  if (ioctl(fd_, TIOCMGET, &bits) != 0) return failure();
-  long lines = 0;
-  if (bits & TIOCM_DTR) lines |= SIO_C_DTR;
-  if (bits & TIOCM_RTS) lines |= SIO_C_RTS;
-  return lines;
-}
-
 long termios_port::output_held() {
   const long f = flow();
   if (f < 0) return f;

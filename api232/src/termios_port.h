@@ -61,7 +61,6 @@ class termios_port {
   // SIO_C_DTR / SIO_C_RTS bits to raise; the others are dropped.
   long set_lines(long lines);
   long set_line(long line, bool raised);
-  long lines();
   // 1 while output is held back by CTS under hardware flow control.
   long output_held();
   long send_break(long milliseconds);
