@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <system_error>
 
 namespace api232 {
@@ -165,8 +166,11 @@ std::vector<port_entry> port_table() {
   std::vector<std::string> complaints;
   std::vector<port_entry> table = parse_port_setting(setting, complaints);
   // The table is read at every open and every listing; say what is wrong
-  // with a setting once, not each time.
+  // with a setting once, not each time.  Opens and listings may come from
+  // several threads at once.
+  static std::mutex told_lock;
   static std::string last_told;
+  const std::lock_guard<std::mutex> hold(told_lock);
   if (last_told != setting) {
     last_told = setting;
     for (const std::string& line : complaints) std::fprintf(stderr, "%s\n", line.c_str());
