@@ -7,6 +7,8 @@
 // it.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 
@@ -73,6 +75,9 @@ class termios_port {
 
   int fd_ = -1;
   bool gone_ = false;
+  // The process whose open set the device's exclusive flag (0: none did),
+  // the only one that clears it.
+  pid_t exclusive_owner_ = 0;
 };
 
 }  // namespace api232
