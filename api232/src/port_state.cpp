@@ -16,11 +16,12 @@ port_registry& port_registry::instance() {
 long port_registry::open(long number) {
   std::lock_guard<std::mutex> hold(lock_);
   if (ports_.count(number) != 0) return SIO_BUSY;
-  const std::string device = device_for_port(number);
-  if (device.empty()) return SIO_BADPORT;
+  const port_lookup found = look_up_port(number);
+  if (found.status == port_status::unknown) return SIO_BADPORT;
+  if (found.status == port_status::gone) return SIO_NODEVICE;
 
   auto port = std::make_shared<open_port>(number);
-  const long result = port->line.open(device);
+  const long result = port->line.open(found.device);
   if (result != SIO_OK) return result;
   ports_.emplace(number, std::move(port));
   return SIO_OK;

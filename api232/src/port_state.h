@@ -37,7 +37,8 @@ class port_registry {
   static port_registry& instance();
 
   // Opens COMn by the port table and keeps it: SIO_OK, SIO_BADPORT (not
-  // in the table), SIO_BUSY (open already), or the device's open failure.
+  // in the table), SIO_NODEVICE (its device went away during the run),
+  // SIO_BUSY (open already), or the device's open failure.
   long open(long number);
   // The open port n, or null.
   std::shared_ptr<open_port> find(long number);
