@@ -25,8 +25,9 @@ struct open_port {
   std::mutex lock;
   termios_port line;
   iqueue_run run;
-  // Stored and reported in milliseconds.  Reads never wait, so the read
-  // time-outs change nothing; the write time-out bounds a wait for room.
+  // Stored and reported in milliseconds, as the caller gave them.  Reads
+  // never wait, so the read time-outs change nothing; the write time-out
+  // bounds a wait for room, cut at longest_wait_ms (longest_wait.h).
   long read_total_ms = 0;
   long read_interval_ms = 0;
   long write_total_ms = default_write_timeout_ms;

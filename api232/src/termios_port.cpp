@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "api232/api232.h"
+#include "api232/src/longest_wait.h"
 
 namespace api232 {
 
@@ -376,8 +377,18 @@ long termios_port::send_break(long milliseconds) {
     return SIO_OK;
   }
   if (ioctl(fd_, TIOCSBRK) != 0) return failure();
-  timespec ts = to_timespec(std::chrono::milliseconds(milliseconds));
-  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  // The break is held for as long as asked, cut as every wait is, but no
+  // longer than the device lasts: an adapter pulled out ends it at once.
+  const auto end = std::chrono::steady_clock::now() + wait_of(milliseconds);
+  for (;;) {
+    const auto left = end - std::chrono::steady_clock::now();
+    if (left <= duration::zero()) break;
+    pollfd p{fd_, 0, 0};  // only a hang-up or an error can wake it
+    const timespec ts = to_timespec(left);
+    const int ready = ppoll(&p, 1, &ts, nullptr);
+    if (ready == 0) break;
+    if (ready > 0) return hung_up();
+    if (errno != EINTR) return failure();
   }
   if (ioctl(fd_, TIOCCBRK) != 0) return failure();
   return SIO_OK;
