@@ -47,10 +47,15 @@ class port_registry {
   std::shared_ptr<open_port> take(long number);
   // Removes a port whose device went away; the caller holds its lock.
   void forget(const open_port& port);
+  // Closes every port still open, for good: the library is going away.
+  // Calls after it find no port, and an open is refused (SIO_FAIL), since
+  // nothing would close that port again.
+  void release_all();
 
  private:
   std::mutex lock_;  // held only briefly, never while waiting on a device
   std::map<long, std::shared_ptr<open_port>> ports_;
+  bool released_ = false;
 };
 
 }  // namespace api232
