@@ -2,6 +2,7 @@ add_library(runtime_gui STATIC
   buttons.cpp
   control_placement.cpp
   dropdown.cpp
+  end_signals.cpp
   event_boundary.cpp
   fonts.cpp
   group_box.cpp
