@@ -6,12 +6,14 @@
 #include <memory>
 #include <mutex>
 
+#include "longest_wait.h"
 #include "port_state.h"
 
 namespace {
 
 using api232::open_port;
 using api232::port_registry;
+using api232::wait_of;
 using clock = std::chrono::steady_clock;
 
 // Runs `call` on the open port `number` under the port's lock.  A device
@@ -43,8 +45,6 @@ long on_port(long number, Call&& call) noexcept {
 }
 
 const unsigned char* bytes(const char* buf) { return reinterpret_cast<const unsigned char*>(buf); }
-
-std::chrono::milliseconds ms(long value) { return std::chrono::milliseconds(value); }
 
 bool bad_buffer(const char* buf, long length) {
   return length < 0 || (length > 0 && buf == nullptr);
@@ -108,7 +108,7 @@ long sio_putch(long port, long term) {
   return on_port(port, [&](open_port& p) {
     if (term < 0 || term > 255) return static_cast<long>(SIO_BADPARM);
     const unsigned char byte = static_cast<unsigned char>(term);
-    const long n = p.line.write_all(&byte, 1, ms(p.write_total_ms));
+    const long n = p.line.write_all(&byte, 1, wait_of(p.write_total_ms));
     return n == 1 ? static_cast<long>(SIO_OK) : n;
   });
 }
@@ -116,7 +116,7 @@ long sio_putch(long port, long term) {
 long sio_write(long port, char* buf, long length) {
   return on_port(port, [&](open_port& p) {
     if (bad_buffer(buf, length)) return static_cast<long>(SIO_BADPARM);
-    return p.line.write_all(bytes(buf), length, ms(p.write_total_ms));
+    return p.line.write_all(bytes(buf), length, wait_of(p.write_total_ms));
   });
 }
 
@@ -124,7 +124,7 @@ long sio_write(long port, char* buf, long length) {
 long sio_putb(long port, char* buf, long length) {
   return on_port(port, [&](open_port& p) {
     if (bad_buffer(buf, length)) return static_cast<long>(SIO_BADPARM);
-    const long n = p.line.write_all(bytes(buf), length, ms(0));
+    const long n = p.line.write_all(bytes(buf), length, wait_of(0));
     return n == SIO_WRITETIMEOUT ? 0L : n;
   });
 }
@@ -133,7 +133,7 @@ long sio_putb(long port, char* buf, long length) {
 long sio_putb_x(long port, char* buf, long length, long tick) {
   return on_port(port, [&](open_port& p) {
     if (bad_buffer(buf, length) || tick < 0) return static_cast<long>(SIO_BADPARM);
-    const long n = p.line.write_all(bytes(buf), length, ms(tick));
+    const long n = p.line.write_all(bytes(buf), length, wait_of(tick));
     return n == SIO_WRITETIMEOUT ? 0L : n;
   });
 }
@@ -161,7 +161,8 @@ long sio_lctrl(long port, long mode) {
   return on_port(port, [&](open_port& p) { return p.line.set_lines(mode); });
 }
 
-// A break of `time` ms; 0 asks for the driver's standard length.
+// A break of `time` ms (cut at longest_wait_ms, ended early by a hang-up);
+// 0 asks for the driver's standard length.
 long sio_break(long port, long time) {
   return on_port(port, [&](open_port& p) {
     if (time < 0) return static_cast<long>(SIO_BADPARM);

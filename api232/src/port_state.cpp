@@ -1,5 +1,6 @@
 #include "port_state.h"
 
+#include <new>
 #include <string>
 
 #include "api232/api232.h"
@@ -8,19 +9,25 @@
 namespace api232 {
 
 port_registry& port_registry::instance() {
-  // Never destroyed: a program may still call in from an exit handler.
-  static port_registry* registry = new port_registry;
+  // Built in static storage and never destroyed, so that a program may
+  // still call in from an exit handler, whatever the order of destruction.
+  // Once release_all() has run it holds nothing on the heap: unloading the
+  // library leaves nothing behind.
+  alignas(port_registry) static unsigned char storage[sizeof(port_registry)];
+  static port_registry* const registry = new (storage) port_registry;
   return *registry;
 }
 
 long port_registry::open(long number) {
   std::lock_guard<std::mutex> hold(lock_);
+  if (released_) return SIO_FAIL;
   if (ports_.count(number) != 0) return SIO_BUSY;
-  const std::string device = device_for_port(number);
-  if (device.empty()) return SIO_BADPORT;
+  const port_lookup found = look_up_port(number);
+  if (found.status == port_status::unknown) return SIO_BADPORT;
+  if (found.status == port_status::gone) return SIO_NODEVICE;
 
   auto port = std::make_shared<open_port>(number);
-  const long result = port->line.open(device);
+  const long result = port->line.open(found.device);
   if (result != SIO_OK) return result;
   ports_.emplace(number, std::move(port));
   return SIO_OK;
@@ -45,6 +52,20 @@ void port_registry::forget(const open_port& port) {
   std::lock_guard<std::mutex> hold(lock_);
   const auto it = ports_.find(port.number);
   if (it != ports_.end() && it->second.get() == &port) ports_.erase(it);
+}
+
+void port_registry::release_all() {
+  std::map<long, std::shared_ptr<open_port>> ports;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    released_ = true;
+    ports.swap(ports_);
+  }
+  // A call still running on a port ends before the port is closed.
+  for (const auto& [number, port] : ports) {
+    std::lock_guard<std::mutex> hold(port->lock);
+    port->line.close();
+  }
 }
 
 }  // namespace api232

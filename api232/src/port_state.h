@@ -25,8 +25,9 @@ struct open_port {
   std::mutex lock;
   termios_port line;
   iqueue_run run;
-  // Stored and reported in milliseconds.  Reads never wait, so the read
-  // time-outs change nothing; the write time-out bounds a wait for room.
+  // Stored and reported in milliseconds, as the caller gave them.  Reads
+  // never wait, so the read time-outs change nothing; the write time-out
+  // bounds a wait for room, cut at longest_wait_ms (longest_wait.h).
   long read_total_ms = 0;
   long read_interval_ms = 0;
   long write_total_ms = default_write_timeout_ms;
@@ -37,7 +38,8 @@ class port_registry {
   static port_registry& instance();
 
   // Opens COMn by the port table and keeps it: SIO_OK, SIO_BADPORT (not
-  // in the table), SIO_BUSY (open already), or the device's open failure.
+  // in the table), SIO_NODEVICE (its device went away during the run),
+  // SIO_BUSY (open already), or the device's open failure.
   long open(long number);
   // The open port n, or null.
   std::shared_ptr<open_port> find(long number);
@@ -45,10 +47,15 @@ class port_registry {
   std::shared_ptr<open_port> take(long number);
   // Removes a port whose device went away; the caller holds its lock.
   void forget(const open_port& port);
+  // Closes every port still open, for good: the library is going away.
+  // Calls after it find no port, and an open is refused (SIO_FAIL), since
+  // nothing would close that port again.
+  void release_all();
 
  private:
   std::mutex lock_;  // held only briefly, never while waiting on a device
   std::map<long, std::shared_ptr<open_port>> ports_;
+  bool released_ = false;
 };
 
 }  // namespace api232

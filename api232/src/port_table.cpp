@@ -1,8 +1,8 @@
+// The rule itself: the setting's syntax and the numbering of the devices
+// present.  What holds for a run is in run_port_table.cpp.
 #include "api232/port_table.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,9 +13,6 @@ namespace api232 {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The programs keep the port number in a 16-bit integer.
-constexpr long max_port_number = 32767;
 
 std::string_view trim_blanks(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -118,7 +115,7 @@ std::vector<port_entry> parse_port_setting(std::string_view setting,
   return table;
 }
 
-std::vector<port_entry> detect_ports(const std::string& class_tty_dir) {
+std::vector<port_entry> detect_ports(const std::string& class_tty_dir, const std::string& dev_dir) {
   // The later families in the order that they are numbered.
   static constexpr std::string_view adapter_families[] = {"ttyUSB", "ttyACM", "ttyAMA", "rfcomm"};
 
@@ -143,42 +140,20 @@ std::vector<port_entry> detect_ports(const std::string& class_tty_dir) {
 
   std::vector<port_entry> table;
   const fs::path dir(class_tty_dir);
+  const fs::path devices(dev_dir);
   long highest = 0;
   for (const auto& [k, name] : uarts) {
     if (k + 1 > max_port_number) break;
     highest = k + 1;
-    table.push_back({highest, "/dev/" + name, product_of(dir / name)});
+    table.push_back({highest, (devices / name).string(), product_of(dir / name)});
   }
   for (const auto& family : adapters) {
     for (const auto& [k, name] : family) {
       if (highest >= max_port_number) return table;
-      table.push_back({++highest, "/dev/" + name, product_of(dir / name)});
+      table.push_back({++highest, (devices / name).string(), product_of(dir / name)});
     }
   }
   return table;
-}
-
-std::vector<port_entry> port_table() {
-  const char* setting = std::getenv("API232_PORTS");
-  if (setting == nullptr || trim_blanks(setting).empty()) return detect_ports("/sys/class/tty");
-
-  std::vector<std::string> complaints;
-  std::vector<port_entry> table = parse_port_setting(setting, complaints);
-  // The table is read at every open and every listing; say what is wrong
-  // with a setting once, not each time.
-  static std::string last_told;
-  if (last_told != setting) {
-    last_told = setting;
-    for (const std::string& line : complaints) std::fprintf(stderr, "%s\n", line.c_str());
-  }
-  return table;
-}
-
-std::string device_for_port(long number) {
-  for (const port_entry& entry : port_table()) {
-    if (entry.number == number) return entry.device;
-  }
-  return {};
 }
 
 }  // namespace api232

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "api232/api232.h"
+#include "longest_wait.h"
 
 namespace api232 {
 
@@ -116,10 +117,13 @@ long termios_port::open(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return open_failure(errno);
 
-  // Clearing the exclusive flag is harmless before it was set, and needed
-  // after: it belongs to the device, not to this descriptor.
-  const auto give_up = [fd](long code) {
-    ioctl(fd, TIOCNXCL);
+  // The exclusive flag belongs to the device, not to a descriptor: whoever
+  // clears it takes it away from the program that set it.  So it is cleared
+  // only by the open that set it, on a failure further on or at close(),
+  // never by an opener that is refused because someone holds the port.
+  bool set_exclusive = false;
+  const auto give_up = [&](long code) {
+    if (set_exclusive) ioctl(fd, TIOCNXCL);
     ::close(fd);
     return code;
   };
@@ -135,7 +139,12 @@ long termios_port::open(const std::string& path) {
   // open (EBUSY) by programs that never lock, such as a modem prober or a
   // terminal started after us; only root gets past it.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return give_up(SIO_BUSY);
-  ioctl(fd, TIOCEXCL);
+  // Root also gets past a flag that another program set without locking;
+  // that flag stays its own.  (TIOCGEXCL came with Linux 3.8; where it is
+  // missing the flag counts as unset.)
+  int held_by_another = 0;
+  if (ioctl(fd, TIOCGEXCL, &held_by_another) != 0) held_by_another = 0;
+  if (held_by_another == 0) set_exclusive = ioctl(fd, TIOCEXCL) == 0;
 
   make_raw(t);
   if (tcsetattr(fd, TCSANOW, &t) != 0) return give_up(SIO_OPENFAIL);
@@ -151,14 +160,18 @@ long termios_port::open(const std::string& path) {
   tcflush(fd, TCIFLUSH);
 
   fd_ = fd;
+  exclusive_owner_ = set_exclusive ? getpid() : 0;
   return SIO_OK;
 }
 
 void termios_port::close() {
   if (fd_ < 0) return;
-  ioctl(fd_, TIOCNXCL);
+  // A forked copy of this process has the descriptor too, but the port is
+  // still the parent's: the copy's close, or its exit, leaves the flag be.
+  if (exclusive_owner_ != 0 && exclusive_owner_ == getpid()) ioctl(fd_, TIOCNXCL);
   ::close(fd_);
   fd_ = -1;
+  exclusive_owner_ = 0;
 }
 
 long termios_port::failure() {
@@ -349,15 +362,6 @@ long termios_port::set_line(long line, bool raised) {
   return SIO_OK;
 }
 
-long termios_port::lines() {
-  int bits = 0;
-  if (ioctl(fd_, TIOCMGET, &bits) != 0) return failure();
-  long lines = 0;
-  if (bits & TIOCM_DTR) lines |= SIO_C_DTR;
-  if (bits & TIOCM_RTS) lines |= SIO_C_RTS;
-  return lines;
-}
-
 long termios_port::output_held() {
   const long f = flow();
   if (f < 0) return f;
@@ -373,8 +377,18 @@ long termios_port::send_break(long milliseconds) {
     return SIO_OK;
   }
   if (ioctl(fd_, TIOCSBRK) != 0) return failure();
-  timespec ts = to_timespec(std::chrono::milliseconds(milliseconds));
-  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  // The break is held for as long as asked, cut as every wait is, but no
+  // longer than the device lasts: an adapter pulled out ends it at once.
+  const auto end = std::chrono::steady_clock::now() + wait_of(milliseconds);
+  for (;;) {
+    const auto left = end - std::chrono::steady_clock::now();
+    if (left <= duration::zero()) break;
+    pollfd p{fd_, 0, 0};  // only a hang-up or an error can wake it
+    const timespec ts = to_timespec(left);
+    const int ready = ppoll(&p, 1, &ts, nullptr);
+    if (ready == 0) break;
+    if (ready > 0) return hung_up();
+    if (errno != EINTR) return failure();
   }
   if (ioctl(fd_, TIOCCBRK) != 0) return failure();
   return SIO_OK;

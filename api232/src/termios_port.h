@@ -7,6 +7,8 @@
 // it.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 
@@ -61,7 +63,6 @@ class termios_port {
   // SIO_C_DTR / SIO_C_RTS bits to raise; the others are dropped.
   long set_lines(long lines);
   long set_line(long line, bool raised);
-  long lines();
   // 1 while output is held back by CTS under hardware flow control.
   long output_held();
   long send_break(long milliseconds);
@@ -74,6 +75,9 @@ class termios_port {
 
   int fd_ = -1;
   bool gone_ = false;
+  // The process whose open set the device's exclusive flag (0: none did),
+  // the only one that clears it.
+  pid_t exclusive_owner_ = 0;
 };
 
 }  // namespace api232

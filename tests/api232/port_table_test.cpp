@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/api232/fake_sysfs.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using api232_test::fake_sysfs;
 
 using numbered = std::vector<std::pair<long, std::string>>;
 
@@ -76,11 +76,13 @@ TEST(PortSetting, ReplacesDetectionAndReportsEachBadEntryOnStderr) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
   EXPECT_NE(err.find("junk"), std::string::npos) << err;
 
-  // Every open and every listing reads the table again; the bad entries of
-  // one setting are reported once.
+  // Every open and every listing looks at the table again; the bad entries
+  // of one setting are reported once.
   testing::internal::CaptureStderr();
-  EXPECT_EQ(api232::device_for_port(2), "/dev/pts/7");
-  EXPECT_EQ(api232::device_for_port(3), "");
+  EXPECT_EQ(api232::look_up_port(2).status, api232::port_status::listed);
+  EXPECT_EQ(api232::look_up_port(2).device, "/dev/pts/7");
+  EXPECT_EQ(api232::look_up_port(3).status, api232::port_status::unknown);
+  EXPECT_EQ(api232::look_up_port(3).device, "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
   setenv("API232_PORTS", "COM4=/dev/pts/9;junk", 1);
@@ -89,39 +91,6 @@ TEST(PortSetting, ReplacesDetectionAndReportsEachBadEntryOnStderr) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("junk"), std::string::npos);
   unsetenv("API232_PORTS");
 }
-
-// A directory laid out as /sys/class/tty, with the device tree it points
-// into, removed again at the end.
-class fake_sysfs {
- public:
-  fake_sysfs() {
-    char pattern[] = "/tmp/api232-sysfs-XXXXXX";
-    root_ = mkdtemp(pattern);
-    fs::create_directories(class_dir());
-  }
-  ~fake_sysfs() { fs::remove_all(root_); }
-
-  std::string class_dir() const { return (root_ / "class" / "tty").string(); }
-
-  // A tty entry; `type` is written when not empty, `device` (below the
-  // fake devices/ folder) linked as the entry's device when not empty.
-  void add(const std::string& name, const std::string& type = "", const std::string& device = "") {
-    const fs::path dir = fs::path(class_dir()) / name;
-    fs::create_directories(dir);
-    if (!type.empty()) std::ofstream(dir / "type") << type << "\n";
-    if (!device.empty()) {
-      fs::create_directories(root_ / "devices" / device);
-      fs::create_directory_symlink(root_ / "devices" / device, dir / "device");
-    }
-  }
-  void add_product(const std::string& device, const std::string& product) {
-    fs::create_directories(root_ / "devices" / device);
-    std::ofstream(root_ / "devices" / device / "product") << product << "\n";
-  }
-
- private:
-  fs::path root_;
-};
 
 struct detection_case {
   const char* name;

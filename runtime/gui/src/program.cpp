@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include "end_signals.h"
 #include "runtime/window.h"
 
 namespace runtime {
@@ -31,10 +32,24 @@ int run_program(char* program_path, const std::string& name, const std::string& 
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(icon_beside_program(icon_file));
 
-  const std::unique_ptr<window> main_window = make_window();
+  // Asked from outside to end (end_signals.h), the window closes as its
+  // close box would close it, and that ends the event loop; the quit is for
+  // a window that no close event reaches.
+  std::unique_ptr<window> main_window;
+  int ending_signal = 0;
+  const end_signals ending([&](int signal) {
+    ending_signal = signal;
+    if (main_window) main_window->close_window();
+    QCoreApplication::quit();
+  });
+
+  main_window = make_window();
   main_window->set_ends_program(true);
   main_window->open_window();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // As a shell reports a program that the signal ended, so a script can
+  // tell; the process still ends normally, its exit handlers run.
+  return ending_signal != 0 ? 128 + ending_signal : code;
 }
 
 }  // namespace runtime

@@ -1,0 +1,98 @@
+// The numbers that detected devices hold for a run, over a sequence of
+// looks at what is plugged in.
+#include "port_numbering.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using api232::port_status;
+using numbered = std::vector<std::pair<long, std::string>>;
+
+struct numbering_case {
+  const char* name;
+  // What each look finds, numbered by the rule as detect_ports numbers it.
+  std::vector<numbered> looks;
+  numbered expected;
+  // Numbers that an open must find gone after the last look.
+  std::vector<long> gone;
+};
+
+const numbering_case numbering_cases[] = {
+    {"the first look keeps the rule's numbers, gaps included",
+     {{{1, "/dev/ttyS0"}, {3, "/dev/ttyS2"}, {4, "/dev/ttyUSB0"}}},
+     {{1, "/dev/ttyS0"}, {3, "/dev/ttyS2"}, {4, "/dev/ttyUSB0"}},
+     {}},
+    {"the second of two adapters keeps its number when the first goes",
+     {{{1, "/dev/ttyUSB0"}, {2, "/dev/ttyUSB1"}}, {{1, "/dev/ttyUSB1"}}},
+     {{2, "/dev/ttyUSB1"}},
+     {1}},
+    {"a newcomer takes the number above the highest given, not a freed one",
+     {{{1, "/dev/ttyUSB0"}, {2, "/dev/ttyUSB1"}},
+      {{1, "/dev/ttyUSB0"}},
+      {{1, "/dev/ttyUSB0"}, {2, "/dev/ttyACM0"}}},
+     {{1, "/dev/ttyUSB0"}, {3, "/dev/ttyACM0"}},
+     {2}},
+    {"a device that comes back under a gone one's name is a newcomer",
+     {{{1, "/dev/ttyUSB0"}, {2, "/dev/ttyUSB1"}},
+      {{1, "/dev/ttyUSB1"}},
+      {{1, "/dev/ttyUSB0"}, {2, "/dev/ttyUSB1"}}},
+     {{2, "/dev/ttyUSB1"}, {3, "/dev/ttyUSB0"}},
+     {1}},
+    {"newcomers of one look are numbered in the rule's order",
+     {{{1, "/dev/ttyS0"}},
+      {{1, "/dev/ttyS0"}, {2, "/dev/ttyUSB0"}, {3, "/dev/ttyACM0"}, {4, "/dev/rfcomm0"}}},
+     {{1, "/dev/ttyS0"}, {2, "/dev/ttyUSB0"}, {3, "/dev/ttyACM0"}, {4, "/dev/rfcomm0"}},
+     {}},
+    {"with nothing there at first, the first device plugged in is COM1",
+     {{}, {{1, "/dev/ttyUSB0"}}},
+     {{1, "/dev/ttyUSB0"}},
+     {}},
+    {"with every device gone the numbers still go on from the highest",
+     {{{1, "/dev/ttyUSB0"}}, {}, {{1, "/dev/ttyUSB1"}}},
+     {{2, "/dev/ttyUSB1"}},
+     {1}},
+    {"no number past 32767 is given",
+     {{{32767, "/dev/ttyS32766"}}, {{32767, "/dev/ttyS32766"}, {32767, "/dev/ttyUSB0"}}},
+     {{32767, "/dev/ttyS32766"}},
+     {}},
+};
+
+TEST(PortNumbering, NumbersHoldForTheRun) {
+  for (const numbering_case& c : numbering_cases) {
+    SCOPED_TRACE(c.name);
+    api232::port_numbering numbering;
+    for (const numbered& look : c.looks) {
+      std::vector<api232::port_entry> present;
+      for (const auto& [number, device] : look) present.push_back({number, device, {}});
+      numbering.look(present);
+    }
+
+    numbered listed;
+    for (const api232::port_entry& e : numbering.ports()) listed.emplace_back(e.number, e.device);
+    EXPECT_EQ(listed, c.expected);
+    for (const auto& [number, device] : c.expected) {
+      EXPECT_EQ(numbering.find(number).status, port_status::listed) << number;
+      EXPECT_EQ(numbering.find(number).device, device) << number;
+    }
+    for (const long number : c.gone) {
+      EXPECT_EQ(numbering.find(number).status, port_status::gone) << number;
+      EXPECT_EQ(numbering.find(number).device, "") << number;
+    }
+  }
+}
+
+TEST(PortNumbering, ANumberNeverGivenIsUnknown) {
+  api232::port_numbering numbering;
+  EXPECT_EQ(numbering.find(1).status, port_status::unknown);
+  numbering.look({{2, "/dev/ttyS1", {}}});
+  for (const long number : {0L, 1L, 3L, -2L}) {
+    EXPECT_EQ(numbering.find(number).status, port_status::unknown) << number;
+  }
+}
+
+}  // namespace
