@@ -45,6 +45,19 @@ TEST_F(log_box, SaveWritesTheLogTrimmedOfBlanksWithCrLf) {
       << "saving leaves the box as it was";
 }
 
+TEST_F(log_box, SaveWritesTheUsersLineBreaksAsCrLfAndAScansCrAsItCame) {
+  auto& w = open();
+  answer = path;
+  w.mle_1.append_line("1A2B\r10:00:00");
+  w.mle_1.setFocus();
+  w.mle_1.moveCursor(QTextCursor::End);
+  QTest::keyClicks(&w.mle_1, "note");
+  QTest::keyClick(&w.mle_1, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(&w.mle_1, "more");
+  click(w.cb_5);
+  EXPECT_EQ(read_file(path), "1A2B\r10:00:00\r\nnote\r\nmore");
+}
+
 TEST_F(log_box, SaveOfAnEmptyBoxStillAsksAndWritesAnEmptyFile) {
   auto& w = open();
   answer = path;
