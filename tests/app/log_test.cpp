@@ -9,6 +9,7 @@
 namespace {
 
 using app_test::main_window;
+using app_test::message;
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,6 +44,7 @@ TEST_F(log_box, SaveWritesTheLogTrimmedOfBlanksWithCrLf) {
   EXPECT_EQ(read_file(path), "Success..  10:00:00\r\nCard Number:\t1A2B3C4D\r\n\r\n");
   EXPECT_EQ(w.mle_1.text(), "  Success..  10:00:00\r\nCard Number:\t1A2B3C4D\r\n\r\n   ")
       << "saving leaves the box as it was";
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(log_box, SaveWritesTheUsersLineBreaksAsCrLfAndAScansCrAsItCame) {
@@ -75,6 +77,17 @@ TEST_F(log_box, ACancelledSaveWritesNothing) {
   EXPECT_EQ(dialogs, 1);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path().toStdString()));
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(log_box, AFailedSaveSaysWhichFileAndWhyAndKeepsTheLog) {
+  auto& w = open();
+  answer = dir.filePath("no/such/folder/log.txt").toStdString();
+  w.mle_1.append_line("L");
+  click(w.cb_5);
+  EXPECT_EQ(messages, (std::vector<message>{{"Error", "Can't save the log to " + answer +
+                                                          ": No such file or directory"}}));
+  EXPECT_EQ(w.mle_1.text(), "L\r\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path().toStdString()));
 }
 
 TEST_F(log_box, ClearEmptiesTheBoxAndTheNextLineStartsANewLog) {
