@@ -9,6 +9,7 @@
 namespace {
 
 using app_test::main_window;
+using app_test::message;
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,6 +44,20 @@ TEST_F(log_box, SaveWritesTheLogTrimmedOfBlanksWithCrLf) {
   EXPECT_EQ(read_file(path), "Success..  10:00:00\r\nCard Number:\t1A2B3C4D\r\n\r\n");
   EXPECT_EQ(w.mle_1.text(), "  Success..  10:00:00\r\nCard Number:\t1A2B3C4D\r\n\r\n   ")
       << "saving leaves the box as it was";
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(log_box, SaveWritesTheUsersLineBreaksAsCrLfAndAScansCrAsItCame) {
+  auto& w = open();
+  answer = path;
+  w.mle_1.append_line("1A2B\r10:00:00");
+  w.mle_1.setFocus();
+  w.mle_1.moveCursor(QTextCursor::End);
+  QTest::keyClicks(&w.mle_1, "note");
+  QTest::keyClick(&w.mle_1, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(&w.mle_1, "more");
+  click(w.cb_5);
+  EXPECT_EQ(read_file(path), "1A2B\r10:00:00\r\nnote\r\nmore");
 }
 
 TEST_F(log_box, SaveOfAnEmptyBoxStillAsksAndWritesAnEmptyFile) {
@@ -62,6 +77,17 @@ TEST_F(log_box, ACancelledSaveWritesNothing) {
   EXPECT_EQ(dialogs, 1);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path().toStdString()));
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(log_box, AFailedSaveSaysWhichFileAndWhyAndKeepsTheLog) {
+  auto& w = open();
+  answer = dir.filePath("no/such/folder/log.txt").toStdString();
+  w.mle_1.append_line("L");
+  click(w.cb_5);
+  EXPECT_EQ(messages, (std::vector<message>{{"Error", "Can't save the log to " + answer +
+                                                          ": No such file or directory"}}));
+  EXPECT_EQ(w.mle_1.text(), "L\r\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path().toStdString()));
 }
 
 TEST_F(log_box, ClearEmptiesTheBoxAndTheNextLineStartsANewLog) {

@@ -1,9 +1,12 @@
 #include "runtime/multiline_edit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,51 @@ TEST_F(MultilineEdit, TextFollowsWhatTheUserTypes) {
   mle.moveCursor(QTextCursor::Start);
   QTest::keyClick(&mle, Qt::Key_Delete);
   EXPECT_EQ(mle.text(), "\r\ntyped\r\n  M\r\n");
+}
+
+// One way for the user to break a line between "a" and "b".
+struct typed_break {
+  const char* name;
+  std::function<void(QWidget&)> type;
+};
+
+void press(QWidget& box, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(&box, key, modifiers);
+}
+
+void paste(QWidget& box, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(MultilineEdit, EveryLineBreakTheUserMakesIsACrLfAndTheProgramsLoneCrStays) {
+  const typed_break cases[] = {
+      {"Enter", [](QWidget& b) { press(b, Qt::Key_Return, Qt::NoModifier); }},
+      {"Shift+Enter", [](QWidget& b) { press(b, Qt::Key_Return, Qt::ShiftModifier); }},
+      {"Shift+Enter on the keypad",
+       [](QWidget& b) { press(b, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier); }},
+      {"a paste with LF", [](QWidget& b) { paste(b, "\n"); }},
+      {"a paste with CR LF", [](QWidget& b) { paste(b, "\r\n"); }},
+      {"a paste with a lone CR", [](QWidget& b) { paste(b, "\r"); }},
+      {"a paste with a line separator",
+       [](QWidget& b) { paste(b, QString(QChar::LineSeparator)); }},
+  };
+  const std::string scan = "1A2B\r10:00:00";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mle.set_text("");
+    mle.append_line(scan);
+    mle.setFocus();
+    mle.moveCursor(QTextCursor::End);
+    QTest::keyClick(&mle, Qt::Key_A);
+    c.type(mle);
+    QTest::keyClick(&mle, Qt::Key_B);
+    EXPECT_EQ(mle.text(), scan + "\r\na\r\nb");
+    // The scan line's CR still breaks its line within one paragraph.
+    const std::vector<std::string> lines = {"1A2B\u202810:00:00", "a", "b"};
+    EXPECT_EQ(shown(), lines);
+    EXPECT_EQ(mle.line_count(), 3);
+  }
 }
 
 TEST_F(MultilineEdit, ScrollingToTheLineCountShowsTheNewestLine) {

@@ -1,5 +1,8 @@
 #include "runtime/multiline_edit.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMimeData>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -15,7 +18,8 @@ namespace {
 // The box shows a CR LF as the end of a paragraph.  A lone CR (the "Enter"
 // separator inside a logged line) shows as a line break within it and a
 // lone LF as its control picture, so that what is shown maps back to the
-// exact bytes.
+// exact bytes.  Qt's own line break within a paragraph is that same LINE
+// SEPARATOR, so the user's line breaks are kept from ever making one.
 constexpr char16_t lone_cr = 0x2028;  // LINE SEPARATOR
 constexpr char16_t lone_lf = 0x240A;  // SYMBOL FOR LINE FEED
 
@@ -106,6 +110,32 @@ void multiline_edit::append(const std::string& added) {
   end.insertText(shown_form(added, from));
   text_ += added;
   writing_ = false;
+}
+
+void multiline_edit::keyPressEvent(QKeyEvent* event) {
+  if (!event->matches(QKeySequence::InsertLineSeparator)) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  // Shift+Enter: the same key without Shift ends the paragraph, through
+  // Qt's own handling (read-only box, caret kept in view).
+  QKeyEvent enter(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                  event->text(), event->isAutoRepeat(), event->count());
+  QPlainTextEdit::keyPressEvent(&enter);
+  event->setAccepted(enter.isAccepted());
+}
+
+void multiline_edit::insertFromMimeData(const QMimeData* source) {
+  // A pasted LF, CR LF or CR already ends a paragraph; a LINE SEPARATOR
+  // (copied from a word processor or a web page) is made to end one too.
+  QString text = source->text();
+  if (!text.contains(QChar::LineSeparator)) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
+  QMimeData plain;
+  plain.setText(text.replace(QChar::LineSeparator, QChar(u'\n')));
+  QPlainTextEdit::insertFromMimeData(&plain);
 }
 
 long multiline_edit::line_count() const { return document()->blockCount(); }

@@ -3,7 +3,8 @@
 // CR LF as a line break.  The program appends to it far more often than it
 // replaces it, so append_line grows the box by the line alone: its cost
 // follows the line, not the log.  The user may type into the box too, and
-// text() follows what the user typed.
+// text() follows what the user typed; every line break the user makes, by
+// a key or in a paste, is a CR LF.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -34,6 +35,10 @@ class multiline_edit : public QPlainTextEdit {
   // Scrolls so that line (counted from 1) is in view; the caret and the
   // user's selection stay where they are.
   void scroll_to_line(long line);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   void take_user_edit();
