@@ -132,18 +132,39 @@ TEST_F(main_window, AFailedOpenShowsTheBoxAndStaysClosed) {
   EXPECT_TRUE(w.ib_open);
 }
 
-TEST_F(main_window, CloseGoesToTheNewlyChosenPortWhateverTheLibrarySays) {
+// Another port chosen while one is open takes the commands from then on,
+// but the close still goes to the port that was opened: no port is left
+// open behind the window's back, and it opens again later.
+TEST_F(main_window, CloseGoesToThePortThatWasOpenedWhateverTheListShowsNow) {
   auto& w = open();
   click(w.tp_1.cb_1);
   ASSERT_TRUE(w.ib_open);
   choose(w.tp_1.ddlb_1, 2);
   recording_api232_reset();
+  click(w.tp_1.cbx_1);  // the Beep box's command
+  EXPECT_EQ(recorded_calls("sio_putch").front(), "sio_putch(10,2)") << "commands go to COM10";
+
+  recording_api232_reset();
   recording_api232_set_result("sio_close", -5);
   click(w.tp_1.cb_1);
-  EXPECT_EQ(recorded_calls(), (calls{"sio_close(10)"}));
+  EXPECT_EQ(recorded_calls(), (calls{"sio_close(7)"}));
   EXPECT_EQ(w.tp_1.cb_1.text(), "Open");
   EXPECT_FALSE(w.ib_open);
-  EXPECT_TRUE(messages.empty());
+
+  choose(w.tp_1.ddlb_1, 1);
+  recording_api232_reset();
+  click(w.tp_1.cb_1);
+  EXPECT_EQ(recorded_calls().front(), "sio_open(7)");
+  EXPECT_TRUE(w.ib_open);
+}
+
+TEST_F(main_window, ClosingTheWindowClosesThePortThatWasOpened) {
+  auto& w = open();
+  click(w.tp_1.cb_1);
+  choose(w.tp_1.ddlb_1, 2);
+  recording_api232_reset();
+  w.close_window();
+  EXPECT_EQ(recorded_calls(), (calls{"sio_close(7)"}));
 }
 
 TEST_F(main_window, ClosingTheWindowClosesAnOpenPortOnce) {

@@ -134,18 +134,36 @@ TEST_F(OpenCalls, AFailedConnectionTestClosesThePortAgain) {
   EXPECT_FALSE(w.ib_open);
 }
 
-TEST_F(OpenCalls, ClosePortAndExitGoToThePortChosenLast) {
-  trpdemo::w_main& w = open();
-  reply_after(0, sim::hex("000000"));
-  reply_after(7, sim::hex("07 01 01 07"));
-  click(w.cb_1);
-  ASSERT_TRUE(w.ib_open);
+// Another port chosen while one is open takes the commands from then on,
+// but Close Port and Exit still close the port that was opened, which then
+// opens again.
+TEST_F(OpenCalls, ClosePortAndExitGoToThePortThatWasOpened) {
+  for (const bool exit : {false, true}) {
+    SCOPED_TRACE(exit ? "Exit" : "Close Port");
+    trpdemo::w_main& w = open();
+    reply_after(0, sim::hex("000000"));
+    reply_after(7, sim::hex("07 01 01 07"));
+    click(w.cb_1);
+    ASSERT_TRUE(w.ib_open);
 
-  trpdemo_test::choose_item(w.ddlb_1, 2);
-  recording_api232_reset();
-  click(w.cb_2);
-  EXPECT_EQ(recorded_calls(), (std::vector<std::string>{"sio_close(9)"}));
-  EXPECT_FALSE(w.isVisible()) << "Exit closes the window";
+    trpdemo_test::choose_item(w.ddlb_1, 2);
+    recording_api232_reset();
+    click(w.cb_5);  // Read Data
+    EXPECT_EQ(test_support::recorded_calls("sio_putch").front(), "sio_putch(9,4)")
+        << "commands go to COM9";
+
+    recording_api232_reset();
+    click(exit ? w.cb_2 : w.cb_1);
+    EXPECT_EQ(recorded_calls(), (std::vector<std::string>{"sio_close(5)"}));
+    if (exit) {
+      EXPECT_FALSE(w.isVisible()) << "Exit closes the window";
+      continue;
+    }
+    trpdemo_test::choose_item(w.ddlb_1, 1);
+    recording_api232_reset();
+    click(w.cb_1);
+    EXPECT_EQ(recorded_calls().front(), "sio_open(5)");
+  }
 }
 
 TEST_F(OpenCalls, ExitWithThePortClosedClosesOnlyTheWindow) {

@@ -81,6 +81,7 @@ void w_main::open_port() {
   }
   cb_1.set_text("Close Port");
   ib_open = true;
+  opened_com_ = gi_com;
 
   // A failed read-back shows its own message; the port stays open.
   wf_init();
@@ -92,14 +93,16 @@ void w_main::close_port() {
     ib_read = false;
     cb_3.set_text("EXCEL Wedge");
   }
-  guo->u232_close(gi_com);
+  // The port that was opened, whatever the list shows now: another choice
+  // since then redirects the commands, not the close.
+  guo->u232_close(opened_com_);
   cb_1.set_text("Open Port");
   ib_open = false;
   cb_3.set_enabled(false);
 }
 
 void w_main::cb_2_clicked() {
-  if (ib_open) guo->u232_close(gi_com);
+  if (ib_open) guo->u232_close(opened_com_);
   close_window();
 }
 

@@ -48,7 +48,7 @@ void w_main_jh::open() {
 
 void w_main_jh::close() {
   // Timers, the tray icon and ib_open stay as they are: the program ends.
-  if (ib_open) reader_link::guo->u232_close(gi_com);
+  if (ib_open) reader_link::guo->u232_close(opened_com_);
 }
 
 void w_main_jh::cb_9_clicked() { close_window(); }

@@ -38,9 +38,12 @@ void w_main_jh::cb_1_clicked() {
     reader_link::guo->u232_setwritetimeouts(gi_com, 100);
     tp_1.cb_1.set_text("Close");
     ib_open = true;
+    opened_com_ = gi_com;
     wf_init();
   } else {
-    reader_link::guo->u232_close(gi_com);
+    // The port that was opened, whatever the list shows now: another
+    // choice since then redirects the commands, not the close.
+    reader_link::guo->u232_close(opened_com_);
     tp_1.cb_1.set_text("Open");
     ib_open = false;
   }

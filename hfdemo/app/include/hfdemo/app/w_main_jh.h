@@ -85,6 +85,8 @@ class w_main_jh : public runtime::window, public window_state {
   void return_from_tray();
 
   window_parts parts_;
+  // The number of the port that Open opened, for its close.
+  std::int32_t opened_com_ = 0;
   // The started status-bar clock: the open event keeps no variable for it,
   // and it ticks until the program ends.
   std::unique_ptr<uo_time> clock_;
