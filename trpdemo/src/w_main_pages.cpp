@@ -12,26 +12,29 @@
 namespace trpdemo {
 namespace {
 
-// Nothing came back: the marker after the polls ran out, or the empty text
-// when the port could not be read at all (a closed or vanished port).
-// Either way the reader has neither read nor written a page.
-bool no_answer(const std::string& reply) { return reply == no_reply_marker || reply.empty(); }
+// The reader's failure answer, or nothing at all: the marker after the
+// polls ran out, or the empty text when the port could not be read (a
+// closed or vanished port).  Either way the reader has not done what the
+// command asked: no page read or written, no setting made.
+bool failed(const std::string& reply) {
+  return reply == error_reply || reply == no_reply_marker || reply.empty();
+}
 
 }  // namespace
 
-std::string w_main::send_scan_config(bool takes_mode) {
+bool w_main::send_scan_config(bool takes_mode) {
   const scan_config_command built = build_scan_config(ib_beep, ddlb_3.text(), is_page);
   if (takes_mode) il_mode = built.mode;
-  const std::string reply = wf_sencom(built.command);
-  if (reply == error_reply) runtime::messagebox("Error", "Connection Fail!");
-  return reply;
+  if (!failed(wf_sencom(built.command))) return true;
+  runtime::messagebox("Error", "Connection Fail!");
+  return false;
 }
 
 void w_main::cb_5_clicked() {
   std::string reply = wf_sencom(read_page_command(is_page));
   // No reply is a failed read too: nothing was read, so there is nothing to
   // beep about or to log.
-  if (reply == error_reply || no_answer(reply)) {
+  if (failed(reply)) {
     runtime::messagebox("Error", "Read Data Fail!");
     return;
   }
@@ -53,7 +56,7 @@ void w_main::cb_4_clicked() {
   if (il_mode > 1) return;
   const std::string reply = wf_sencom(write_page_command(is_page, sle_2.text()));
   // Without a reply the reader cannot have taken the page.
-  if (reply == error_reply || no_answer(reply)) {
+  if (failed(reply)) {
     runtime::messagebox("Error", "Write Data Fail!");
   } else {
     runtime::messagebox("Information", "Write Data Success!");
@@ -70,7 +73,7 @@ void w_main::ddlb_4_selectionchanged(int /*index*/) {
 
 void w_main::rb_2_clicked() {
   if (!rb_2.checked()) return;
-  if (wf_sencom(read_write_mode_command) == error_reply) {
+  if (failed(wf_sencom(read_write_mode_command))) {
     runtime::messagebox("Error", "Connection Fail!");
     return;
   }
@@ -83,7 +86,7 @@ void w_main::rb_2_clicked() {
 
 void w_main::rb_1_clicked() {
   if (!rb_1.checked()) return;
-  if (send_scan_config(true) == error_reply) return;
+  if (!send_scan_config(true)) return;
   iuo->start(1.0);
   ddlb_3.setEnabled(true);
   cb_5.set_enabled(false);

@@ -99,10 +99,13 @@ class w_main : public runtime::window, public window_state {
   void close_port();
   void return_from_tray();
   // Builds the scan configuration from the window's settings and sends it;
-  // takes_mode: the scan kind also becomes il_mode.  The reply.
-  std::string send_scan_config(bool takes_mode);
+  // takes_mode: the scan kind also becomes il_mode.  False, after
+  // "Connection Fail!", when the reader refused it or did not answer.
+  bool send_scan_config(bool takes_mode);
 
   common::tray_functions tray_;
+  // The number of the port that Open port opened, for its close.
+  std::int32_t opened_com_ = 0;
   // Where Read Data and the receiver put their items.
   common::scan_output output_{mle_1, ib_read};
 };
