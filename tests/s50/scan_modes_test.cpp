@@ -85,6 +85,14 @@ class scan_modes : public reader_window {
     EXPECT_EQ(frames_sent(), r.frames);
     EXPECT_EQ(messages, refused ? std::vector<message>{command_failure} : std::vector<message>{});
     expect_state(r.state);
+    if (r.state.receiver) {
+      // The mode in force shows the cards the reader sends by itself.
+      window->mle_1.set_text("");
+      arrive(card.card_frame());
+      receiver().timer();
+      ASSERT_EQ(log_lines().size(), 1u);
+      EXPECT_EQ(log_lines()[0].substr(0, 8), "912A0F4B");
+    }
   }
 };
 
@@ -104,19 +112,19 @@ TEST_F(scan_modes, AnAcknowledgedSwitchRecordsTheNewMode) {
 }
 
 // After a refusal the check mark returns to the mode still in force, also
-// when the clicked button was that mode's own; all else the switch did
-// before the refusal stays done.
+// when the clicked button was that mode's own, and that mode's receiver and
+// ib_key with it; the frames the switch sent before the refusal stay sent.
 TEST_F(scan_modes, ARefusedSwitchKeepsTheModeInForceChecked) {
   const row rows[] = {
       {keying, passive, {keying_on}, {1, false, false, passive}},
-      {keying, initiative, {keying_on, initiative_off}, {2, false, false, initiative}},
+      {keying, initiative, {keying_on, initiative_off}, {2, false, true, initiative}},
       {keying, keying, {keying_on}, {3, true, true, keying}},
       {initiative, passive, {initiative_on}, {1, false, false, passive}},
-      {initiative, keying, {initiative_on, keying_off}, {3, false, false, keying}},
+      {initiative, keying, {initiative_on, keying_off}, {3, true, true, keying}},
       {initiative, initiative, {initiative_on}, {2, false, true, initiative}},
       {passive, passive, {initiative_off}, {1, false, false, passive}},
-      {passive, initiative, {initiative_off}, {2, false, false, initiative}},
-      {passive, keying, {initiative_off, keying_off}, {3, false, false, keying}},
+      {passive, initiative, {initiative_off}, {2, false, true, initiative}},
+      {passive, keying, {initiative_off, keying_off}, {3, true, true, keying}},
   };
   for (const auto& r : rows) run(r, true);
 }
@@ -142,7 +150,8 @@ TEST_F(scan_modes, OnlyTheReplyToTheLastFrameIsJudged) {
     click(button(keying));
     EXPECT_EQ(frames_sent(), (strings{keying_on, initiative_off}));
     EXPECT_EQ(window->il_mode, r.acknowledged ? 3 : 2);
-    EXPECT_EQ(window->iuo_zd->running(), r.acknowledged);
+    // Refused, Initiative stays in force with its receiver.
+    EXPECT_TRUE(window->iuo_zd->running());
     EXPECT_EQ(messages.empty(), r.acknowledged);
   }
 }

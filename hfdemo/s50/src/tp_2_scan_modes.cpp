@@ -38,6 +38,15 @@ void tp_2::refuse_mode_switch(runtime::radio_button& clicked) {
   // Only an acknowledgement changes il_mode, so it still names the mode in
   // force, also when the clicked button was that mode's own.
   check_scan_mode(state_.il_mode);
+  // Leaving the old mode may have stopped the receiver and cleared ib_key
+  // on the way; the mode still in force gets them back, so that its card
+  // frames keep being shown.
+  state_.ib_key = state_.il_mode == keying;
+  if (state_.il_mode == passive) {
+    state_.iuo_zd->stop();
+  } else if (!state_.iuo_zd->running()) {
+    state_.iuo_zd->start(receiver_interval_seconds);
+  }
 }
 
 void tp_2::rb_3_clicked() {

@@ -82,7 +82,8 @@ class tp_2 : public QWidget, public app::card_page {
  private:
   void connect_events();
   // After a refused mode switch: the clicked button loses the check mark,
-  // and the button of the mode still in force gets it back.
+  // and the button of the mode still in force gets it back, with that
+  // mode's receiver and ib_key.
   void refuse_mode_switch(runtime::radio_button& clicked);
   // Before switching the reader away from Initiative or Keying.
   void leave_mode(const std::string& off_frame);
