@@ -2,13 +2,17 @@
 
 #include "common/wedge_keys.h"
 #include "runtime/multiline_edit.h"
+#include "runtime/window.h"
 
 namespace common {
 
 scan_output::scan_output(runtime::multiline_edit& log, const bool& typing)
     : log_(log), typing_(typing) {}
 
-bool scan_output::typing() const { return typing_; }
+// While one of the program's own windows has the focus (a message box that
+// came up during wedge operation, say), keys would land in it: the result
+// goes to the log instead, where nothing is lost and nothing is pressed.
+bool scan_output::typing() const { return typing_ && !runtime::program_has_keyboard_focus(); }
 
 void scan_output::put(const std::string& item, bool line_end,
                       const std::function<std::string(const std::string&)>& logged_form) {

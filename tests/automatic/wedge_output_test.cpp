@@ -38,7 +38,9 @@ TEST_F(WedgeOutput, EverySeparatorLoggedAndTyped) {
     SCOPED_TRACE(r.name);
     hfdemo::app::gi_index = r.gi_index;
 
-    w.ib_hide = false;
+    // Shown: back from the tray, where the last row left it.
+    if (!w.visible()) w.mousemove(0, runtime::tray_click_xpos, 0);
+    ASSERT_FALSE(w.ib_hide);
     w.mle_1.set_text("");
     keys.clear();
     queue_reply_to_next_frame(s50_card);
@@ -48,7 +50,8 @@ TEST_F(WedgeOutput, EverySeparatorLoggedAndTyped) {
     EXPECT_PRED3(is_scan_line, log_lines()[0], "4B0F2A91", r.logged);
     EXPECT_TRUE(keys.empty()) << "a shown window logs and types nothing";
 
-    w.ib_hide = true;
+    w.hide_for_wedge();
+    ASSERT_TRUE(w.ib_hide);
     w.mle_1.set_text("");
     queue_reply_to_next_frame(s50_card);
     w.iuo_time->timer();

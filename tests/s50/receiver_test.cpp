@@ -111,7 +111,7 @@ TEST_F(receiver_ticks, HiddenForTheWedgeTheLineIsTypedWithEnter) {
       {"tab: two Tab keys", 6, {tab, tab}},
       {"enter: Enter between number and time", 7, {enter}},
   };
-  window->ib_hide = true;
+  window->hide_for_wedge();  // as Excel Wedge does: typed only while the window is out of the way
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     gi_index = r.index;

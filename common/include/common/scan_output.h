@@ -19,7 +19,8 @@ class scan_output {
   // trpdemo's ib_read), read afresh for every result.
   scan_output(runtime::multiline_edit& log, const bool& typing);
 
-  // Whether the next result is typed.
+  // Whether the next result is typed: in wedge operation, unless one of the
+  // program's own windows has the keyboard focus.
   bool typing() const;
 
   // A result: typed, then Enter when line_end; or logged in logged_form

@@ -1,7 +1,9 @@
 #include "runtime/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
@@ -53,6 +55,15 @@ void window::changeEvent(QEvent* event) {
   const int w = x_from_pixels(width());
   const int h = y_from_pixels(height());
   run_event([this, sizetype, w, h] { resize(sizetype, w, h); });
+}
+
+bool program_has_keyboard_focus() {
+  const QWidget* active = QApplication::activeWindow();
+  if (active == nullptr || !active->isVisible() || active->isMinimized()) return false;
+  // The program's own: its runtime windows and the dialogs they raise (the
+  // message box, the save dialog).
+  return dynamic_cast<const window*>(active) != nullptr ||
+         qobject_cast<const QDialog*>(active) != nullptr;
 }
 
 }  // namespace runtime

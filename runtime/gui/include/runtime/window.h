@@ -49,4 +49,9 @@ class window : public QWidget, public handle_target {
   bool ends_program_ = false;
 };
 
+// Whether one of the program's own windows (a runtime window, a message
+// box or dialog it raised) is the active window: keystrokes sent now would
+// reach the program itself.
+bool program_has_keyboard_focus();
+
 }  // namespace runtime
