@@ -4,9 +4,11 @@
 // pseudo-terminal behind the real serial library.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "link/guo.h"
 #include "runtime/tray_service.h"
 #include "tests/support/clicks.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/recorded_message.h"
 #include "tests/support/recorders.h"
 #include "tests/support/serial_library.h"
@@ -181,6 +184,51 @@ TEST_F(AutomaticX11, AMissingIconFileShowsTheMessageAndTheWindowComesBack) {
   EXPECT_FALSE(w.iuo_time->running()) << "coming back ends polling";
   EXPECT_FALSE(w.ib_hide);
   EXPECT_EQ(messages.size(), 1u);
+}
+
+// Excel Wedge with the icon file missing: "Can't load icon!" comes up while
+// polling goes on.  The ticks that fall while the box is up log their lines
+// instead of typing them into it (a typed Enter would close it unseen and
+// lose the line).
+TEST_F(AutomaticX11, WhileItsOwnBoxIsUpTheLinesAreLoggedNotTypedIntoIt) {
+  QTemporaryDir empty_folder;
+  auto& w = open();
+  hfdemo::app::gi_index = 6;  // Tab
+  s50().ddlb_12.select_item(1);
+  ASSERT_EQ(s50().ddlb_12.text(), "0.25");
+  click(s50().cb_3);
+  ASSERT_TRUE(QDir::setCurrent(empty_folder.path()));
+  test_support::stop_recording();  // the real box this time
+
+  // Logged scan lines, their tab in its logged form.
+  const auto lines = [&] {
+    std::size_t n = 0;
+    for (const std::string& l : test_support::crlf_pieces(w.mle_1.text())) {
+      n += is_scan_line(l, "4B0F2A91", "\t\t") ? 1 : 0;
+    }
+    return n;
+  };
+  std::size_t logged_before = 0;
+  bool closed_by_us = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    if (logged_before == 0) logged_before = lines() + 1;
+    // Three ticks while the box is up and active.
+    if (box->isActiveWindow() && lines() >= logged_before + 2) {
+      closed_by_us = true;
+      box->accept();
+    }
+  });
+  watch.start(20);
+  QTimer::singleShot(10000, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+  });
+  click(s50().cb_6);
+  watch.stop();
+  EXPECT_TRUE(closed_by_us) << "the box went before its lines were logged: " << w.mle_1.text();
+  EXPECT_TRUE(w.isVisible()) << "left on the taskbar";
 }
 
 }  // namespace
