@@ -28,7 +28,9 @@ TEST_F(TrayWiring, MinimisingHidesToTheTrayAndTheClickOnTheIconBringsTheWindowBa
   minimise();
   EXPECT_FALSE(w.visible());
   ASSERT_EQ(icons.size(), 1u);
-  const auto& added = icons[0].record;
+  // A copy: the calls recorded below grow the vector, which moves its
+  // records and would leave a reference pointing at freed memory.
+  const runtime::notifyicondata added = icons[0].record;
   EXPECT_EQ(icons[0].message, runtime::nim_add);
   EXPECT_EQ(added.cbsize, 88);
   EXPECT_EQ(added.hwnd, w.handle());
