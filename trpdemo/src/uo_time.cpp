@@ -23,15 +23,15 @@ void uo_time::timer() {
   std::string received = reader_link::take_scan_text(n < 1);
   std::erase(received, '\0');
   if (received.empty()) {
-    if (auto rest = scans_.flush()) scan_item(std::move(*rest));
+    if (auto rest = scans_.flush()) put_items({std::move(*rest)});
     return;
   }
-  for (std::string& scan : scans_.feed(received)) scan_item(std::move(scan));
+  put_items(scans_.feed(received));
 }
 
 void uo_time::stop() {
   timing::stop();
-  if (auto rest = scans_.flush()) scan_item(std::move(*rest));
+  if (auto rest = scans_.flush()) put_items({std::move(*rest)});
 }
 
 std::string uo_time::uf_getre(std::int16_t al_len) {
@@ -42,10 +42,14 @@ std::string uo_time::uf_getgg() const {
   return common::separator_text(gi_index, common::tab_form::ampersand);
 }
 
+void uo_time::scan_item(std::string item) { put_items({std::move(item)}); }
+
 // Logged, the first "&" (the Tab separator, or one in the data) is a TAB.
-void uo_time::scan_item(std::string item) {
-  if (state_.ib_time) item += uf_getgg() + runtime::now_hms_dmy();
-  output_.put(item, state_.ib_enter, common::first_ampersand_as_tab);
+void uo_time::put_items(std::vector<std::string> items) {
+  if (state_.ib_time) {
+    for (std::string& item : items) item += uf_getgg() + runtime::now_hms_dmy();
+  }
+  output_.put_all(items, state_.ib_enter, common::first_ampersand_as_tab);
 }
 
 }  // namespace trpdemo

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/timing.h"
 #include "trpdemo/scan_splitter.h"
@@ -42,6 +43,9 @@ class uo_time : public runtime::timing {
   void scan_item(std::string item);
 
  private:
+  // One tick's scans, each as scan_item makes it.
+  void put_items(std::vector<std::string> items);
+
   const window_state& state_;
   common::scan_output& output_;
   scan_splitter scans_;
