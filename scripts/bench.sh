@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks (exchange latency, idle poll loop, log appends).
+# Builds and runs the benchmarks (exchange latency, idle poll loop, log appends,
+# a flooded line).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANE_BUILD_DIR:-$top/build}
 "$top/scripts/setup-deps.sh"
 "$top/scripts/build.sh"
-for b in bench_serial bench_link bench_log; do
+for b in bench_serial bench_link bench_log bench_flood; do
   echo "== $b"
   "$build/bin/$b"
 done

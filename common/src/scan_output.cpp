@@ -14,18 +14,48 @@ scan_output::scan_output(runtime::multiline_edit& log, const bool& typing)
 // goes to the log instead, where nothing is lost and nothing is pressed.
 bool scan_output::typing() const { return typing_ && !runtime::program_has_keyboard_focus(); }
 
-void scan_output::put(const std::string& item, bool line_end,
-                      const std::function<std::string(const std::string&)>& logged_form) {
+void scan_output::put(const std::string& item, bool line_end, const form& logged_form) {
+  put_all({item}, line_end, logged_form);
+}
+
+void scan_output::put_all(const std::vector<std::string>& items, bool line_end,
+                          const form& logged_form) {
+  if (items.empty()) return;
   if (typing()) {
-    type_text(item);
-    if (line_end) type_enter();
+    for (const std::string& item : items) {
+      type_text(item);
+      if (line_end) type_enter();
+    }
     return;
   }
-  log(logged_form ? logged_form(item) : item, line_end);
+  append_logged(items, line_end, logged_form);
 }
 
 void scan_output::log(const std::string& item, bool line_end) {
-  log_.append(line_end ? item + "\r\n" : item);
+  append_logged({item}, line_end, {});
+}
+
+std::size_t scan_output::last_line_length() const {
+  const std::string& text = log_.text();
+  const std::size_t end = text.rfind("\r\n");
+  return end == std::string::npos ? text.size() : text.size() - end - 2;
+}
+
+void scan_output::append_logged(const std::vector<std::string>& items, bool line_end,
+                                const form& logged_form) {
+  std::string text;
+  std::size_t line = last_line_length();
+  for (const std::string& item : items) {
+    const std::string logged = logged_form ? logged_form(item) : item;
+    if (!line_end && line > 0 && line + logged.size() > max_log_line) {
+      text += "\r\n";
+      line = 0;
+    }
+    text += logged;
+    if (line_end) text += "\r\n";
+    line = line_end ? 0 : line + logged.size();
+  }
+  log_.append(text);
   log_.scroll_to_line(log_.line_count());
 }
 

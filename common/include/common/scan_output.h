@@ -4,8 +4,10 @@
 // result here, so the choice between the two is made in one place.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace runtime {
 class multiline_edit;
@@ -15,6 +17,13 @@ namespace common {
 
 class scan_output {
  public:
+  using form = std::function<std::string(const std::string&)>;
+
+  // Results that run on without a line end (trpdemo's "Enter" unticked)
+  // start a new line in the log once it would grow past this: a line that
+  // the log box lays out again at every result must stay short enough.
+  static constexpr std::size_t max_log_line = 4096;
+
   // typing: the window's flag for wedge operation (hfdemo's ib_hide,
   // trpdemo's ib_read), read afresh for every result.
   scan_output(runtime::multiline_edit& log, const bool& typing);
@@ -26,13 +35,18 @@ class scan_output {
   // A result: typed, then Enter when line_end; or logged in logged_form
   // (the item itself when empty), then CR LF when line_end, and the log's
   // last line brought into view.
-  void put(const std::string& item, bool line_end,
-           const std::function<std::string(const std::string&)>& logged_form = {});
+  void put(const std::string& item, bool line_end, const form& logged_form = {});
+  // The same for one tick's results, in order; logged, they go into the
+  // log box at once.
+  void put_all(const std::vector<std::string>& items, bool line_end, const form& logged_form = {});
 
   // Logged whatever the flag says.
   void log(const std::string& item, bool line_end);
 
  private:
+  std::size_t last_line_length() const;
+  void append_logged(const std::vector<std::string>& items, bool line_end, const form& logged_form);
+
   runtime::multiline_edit& log_;
   const bool& typing_;
 };

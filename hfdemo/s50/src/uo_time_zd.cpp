@@ -36,11 +36,12 @@ void uo_time_zd::stop() {
 }
 
 void uo_time_zd::put_lines(bool brought_nothing) {
+  std::vector<std::string> lines;
   for (const std::string& frame : reader_link::take_card_frames(brought_nothing)) {
-    const std::string line =
-        card_number_of_frame(reader_link::hex_text(frame)) + uf_getgg() + runtime::now_hms_dmy();
-    output_.put(line, true);
+    lines.push_back(card_number_of_frame(reader_link::hex_text(frame)) + uf_getgg() +
+                    runtime::now_hms_dmy());
   }
+  output_.put_all(lines, true);
 }
 
 std::string uo_time_zd::uf_getre(std::int16_t al_len) {

@@ -1,0 +1,181 @@
+// A reader that sends without pause at 115200 baud: card frames to hfdemo
+// in the Initiative mode, scans to trpdemo while it scans, or noise
+// without line ends to either.  While the line is flooded the windows must
+// stay responsive: every tick's work short, and a click answered soon.
+// Measured from inside the event loop: the longest stretch in which it ran
+// nothing else (a tick, in practice), and how late a posted click on a
+// button reached its handler.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hfdemo/app/w_main_jh.h"
+#include "hfdemo/hfdemo_parts.h"
+#include "link/guo.h"
+#include "runtime/message_box.h"
+#include "tools/sim/bytes.h"
+#include "tools/sim/hf_card_reader.h"
+#include "tools/sim/scripted_reader.h"
+#include "tools/sim/trp_reader.h"
+#include "trpdemo/w_main.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using clock_type = std::chrono::steady_clock;
+using ms = std::chrono::duration<double, std::milli>;
+
+constexpr int baud = 115200;
+constexpr auto flood_time = 6s;
+// Ten bits a byte on the line.
+constexpr std::size_t flood_bytes = baud / 10 * 6;
+
+struct figures {
+  double longest_stall_ms = 0;
+  double median_click_ms = 0;
+  double worst_click_ms = 0;
+  std::size_t log_bytes = 0;
+  long log_lines = 0;
+};
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Runs the event loop for the flood's time.  A 5 ms timer notes the gaps in
+// which nothing else ran; every 150 ms a click is posted on a button of the
+// window (one of the bench's own, whose click does nothing), and its
+// latency is taken when the button's clicked signal arrives.
+figures run_flood(QWidget& window, runtime::multiline_edit& log) {
+  figures f;
+  QPushButton button(&window);
+  button.setGeometry(0, 0, 20, 20);
+  button.show();
+  auto last = clock_type::now();
+  QTimer beat;
+  beat.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    const auto now = clock_type::now();
+    f.longest_stall_ms = std::max(f.longest_stall_ms, ms(now - last).count());
+    last = now;
+  });
+  std::vector<double> clicks;
+  clock_type::time_point posted{};
+  bool waiting = false;
+  QObject::connect(&button, &QPushButton::clicked, [&] {
+    if (!waiting) return;
+    clicks.push_back(ms(clock_type::now() - posted).count());
+    waiting = false;
+  });
+  QTimer clicker;
+  QObject::connect(&clicker, &QTimer::timeout, [&] {
+    if (waiting) return;
+    const QPointF at(5, button.height() / 2.0);
+    const QPointF global = button.mapToGlobal(at);
+    posted = clock_type::now();
+    waiting = true;
+    QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                         Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                         Qt::LeftButton, Qt::NoButton, {}));
+  });
+  beat.start(5);
+  clicker.start(150);
+  const auto end = clock_type::now() + flood_time;
+  while (clock_type::now() < end) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  beat.stop();
+  clicker.stop();
+  f.median_click_ms = median(clicks);
+  f.worst_click_ms = clicks.empty() ? 0 : *std::max_element(clicks.begin(), clicks.end());
+  f.log_bytes = log.text().size();
+  f.log_lines = log.line_count();
+  return f;
+}
+
+void report(const char* what, const figures& f) {
+  std::printf(
+      "%-44s longest stall %7.1f ms; click answered median %6.1f ms, worst %7.1f ms; "
+      "log %zu bytes in %ld lines\n",
+      what, f.longest_stall_ms, f.median_click_ms, f.worst_click_ms, f.log_bytes, f.log_lines);
+}
+
+sim::frame repeated(const sim::frame& unit, std::size_t bytes) {
+  sim::frame out;
+  while (out.size() < bytes) out.insert(out.end(), unit.begin(), unit.end());
+  return out;
+}
+
+// hfdemo on the S50/S70 page in the Initiative mode (as the read-back finds
+// the reader), the log box shown; the reader floods the line with `bytes`.
+figures hfdemo_flood(const sim::frame& bytes) {
+  sim::scripted_reader line(sim::family::hf);
+  sim::hf_card_reader card;
+  card.set_initiative(true);
+  card.attach(line);
+  setenv("API232_PORTS", ("COM5=" + line.device()).c_str(), 1);
+  auto window = std::make_unique<hfdemo::app::w_main_jh>(hfdemo::hfdemo_parts());
+  window->open_window();
+  window->tp_1.ddlb_2.select_item(5);  // 115200
+  window->tp_1.cb_1.click();
+  line.set_line_speed(baud);
+  line.send(bytes);
+  const figures f = run_flood(*window, window->mle_1);
+  window->close_window();
+  card.detach();
+  return f;
+}
+
+// trpdemo scanning (as the read-back finds the reader), the log box shown.
+figures trpdemo_flood(const sim::frame& bytes) {
+  sim::scripted_reader line(sim::family::trp);
+  sim::trp_reader reader;
+  reader.set_scan_config(0x61);  // continuous scanning, page 1
+  reader.attach(line);
+  setenv("API232_PORTS", ("COM5=" + line.device()).c_str(), 1);
+  auto window = std::make_unique<trpdemo::w_main>();
+  window->open_window();
+  window->cb_1.click();
+  line.set_line_speed(baud);
+  line.send(bytes);
+  const figures f = run_flood(*window, window->mle_1);
+  window->cb_2.click();
+  window.reset();
+  reader_link::guo.destroy();
+  reader.detach();
+  return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // The Save button's dialog and any box would stop the run.
+  runtime::install_message_box_recorder([](const std::string& title, const std::string& text) {
+    std::fprintf(stderr, "message box %s: %s\n", title.c_str(), text.c_str());
+  });
+
+  std::printf("A reader sending without pause at %d baud for %lld s:\n", baud,
+              static_cast<long long>(flood_time.count()));
+  report("hfdemo, card frames (Initiative)",
+         hfdemo_flood(repeated(sim::hex("02 4B 0F 2A 91 F5 03"), flood_bytes)));
+  report("hfdemo, noise without a frame", hfdemo_flood(repeated(sim::hex("41"), flood_bytes)));
+  const std::string scan = "01A1A2A3A4A5A6A7\r\n";
+  report("trpdemo, scans (continuous scanning)",
+         trpdemo_flood(repeated(sim::frame(scan.begin(), scan.end()), flood_bytes)));
+  report("trpdemo, text without CR LF", trpdemo_flood(repeated(sim::hex("41"), flood_bytes)));
+  return 0;
+}
