@@ -8,6 +8,7 @@
 #include "automatic_fixture.h"
 #include "hfdemo/app/globals.h"
 #include "link/guo.h"
+#include "tests/support/waiting_bytes.h"
 #include "tools/sim/hf_card_reader.h"
 #include "tools/sim/scripted_reader.h"
 
@@ -66,7 +67,7 @@ TEST_F(PollOnTheLine, RepliesThatArriveInPartsAreGatheredWhole) {
     ASSERT_EQ(lines.size(), 3u) << window->mle_1.text();
     EXPECT_PRED3(is_scan_line, lines[0], r.card, ",");
     EXPECT_PRED3(is_scan_line, lines[1], r.card, ",");
-    EXPECT_EQ(guo->u232_iqueue(5), 0);
+    EXPECT_EQ(test_support::bytes_waiting(5), 0);
   }
 }
 

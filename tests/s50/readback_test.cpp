@@ -1,6 +1,7 @@
 // The configuration read-back that Open ends with, the Beep box, and the
 // reply reader they share, against the simulated reader.
 #include "reader_window_fixture.h"
+#include "tests/support/waiting_bytes.h"
 
 namespace {
 
@@ -189,9 +190,9 @@ TEST_F(readback, ReplyReaderTakesEveryWaitingByteWhateverTheCount) {
   arrive(sim::hex("02 00 02 00 80 82 03"));
   EXPECT_EQ(window->wf_getre(0), "");
   EXPECT_EQ(window->wf_getre(-1), "");
-  EXPECT_EQ(reader_link::guo->u232_iqueue(port), 7) << "nothing was read";
+  EXPECT_EQ(test_support::bytes_waiting(port), 7) << "nothing was read";
   EXPECT_EQ(window->wf_getre(3), "002000002000128130003");
-  EXPECT_EQ(reader_link::guo->u232_iqueue(port), 0);
+  EXPECT_EQ(test_support::bytes_waiting(port), 0);
 }
 
 }  // namespace

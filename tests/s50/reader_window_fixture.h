@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +24,7 @@
 #include "tests/support/recorded_message.h"
 #include "tests/support/recorders.h"
 #include "tests/support/serial_library.h"
+#include "tests/support/waiting_bytes.h"
 #include "tools/sim/bytes.h"
 #include "tools/sim/hf_card_reader.h"
 #include "tools/sim/scripted_reader.h"
@@ -121,19 +121,11 @@ class reader_window : public testing::Test {
   // Sends bytes as the reader does by itself and waits until they wait at
   // the program's port (on top of what already waits there).
   void arrive(const sim::frame& bytes) {
-    const std::int32_t before = std::max(0, reader_link::guo->u232_iqueue(port));
+    const std::int32_t before = std::max(0, test_support::bytes_waiting(port));
     line.send(bytes);
     ASSERT_TRUE(line.wait_sent(2s));
-    ASSERT_TRUE(waiting_reaches(before + static_cast<std::int32_t>(bytes.size())));
-  }
-
-  static bool waiting_reaches(std::int32_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (reader_link::guo->u232_iqueue(port) < count) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    ASSERT_TRUE(
+        test_support::wait_for_waiting(port, before + static_cast<std::int32_t>(bytes.size())));
   }
 
   sim::scripted_reader line{sim::family::hf};

@@ -24,6 +24,7 @@
 #include "tests/support/recorders.h"
 #include "tests/support/serial_library.h"
 #include "tests/support/time_stamps.h"
+#include "tests/support/waiting_bytes.h"
 #include "tools/sim/bytes.h"
 #include "tools/sim/scripted_reader.h"
 #include "tools/sim/trp_reader.h"
@@ -116,15 +117,12 @@ class trp_window : public testing::Test {
   // Returns once count bytes wait at the port, so that the next tick finds
   // them.
   void wait_queued(std::int32_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (reader_link::guo->u232_iqueue(port) < count) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the bytes never reached the port";
-    }
+    ASSERT_TRUE(test_support::wait_for_waiting(port, count)) << "the bytes never reached the port";
   }
 
   // The reader sends bytes by itself.
   void arrive(const sim::frame& bytes) {
-    const std::int32_t before = reader_link::guo->u232_iqueue(port);
+    const std::int32_t before = test_support::bytes_waiting(port);
     line.send(bytes);
     ASSERT_TRUE(line.wait_sent(2s));
     wait_queued(before + static_cast<std::int32_t>(bytes.size()));
