@@ -35,11 +35,10 @@ using test_support::message;
 // Both card pages and the receiver, as the program has them.
 inline hfdemo::app::window_parts both_card_pages() { return hfdemo::hfdemo_parts(); }
 
-// A scan line: the card number, the separator and the time stamp.
-inline bool is_scan_line(const std::string& line, const std::string& card,
-                         const std::string& separator) {
-  const std::string head = card + separator;
-  return line.rfind(head, 0) == 0 && test_support::is_time_stamp(line.substr(head.size()));
+// A scan line as log_lines() gives it: the card number, the separator and
+// the time stamp's form.
+inline std::string scan_line(const std::string& card, const std::string& separator) {
+  return card + separator + test_support::time_stamp_form;
 }
 
 class automatic_window : public testing::Test {
@@ -80,10 +79,11 @@ class automatic_window : public testing::Test {
 
   void click_tab(int index) { test_support::click_tab(window->tab_1, index); }
 
-  // The log box's lines as its line ends divide them: a text that ends in
-  // CR LF has an empty last line.
+  // The log box's lines with their times marked; every line ends in CR LF.
   std::vector<std::string> log_lines() const {
-    return test_support::crlf_pieces(window->mle_1.text());
+    const std::string text = window->mle_1.text();
+    EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << "every line ends in CR LF";
+    return test_support::log_lines(text);
   }
 
   std::string typed_text() const { return test_support::typed_text(keys); }

@@ -23,6 +23,7 @@
 #include "tests/support/recorded_message.h"
 #include "tests/support/recorders.h"
 #include "tests/support/serial_library.h"
+#include "tests/support/time_stamps.h"
 #include "tests/support/tray_click.h"
 #include "tools/key-recorder/key_recorder.h"
 #include "tools/sim/hf_card_reader.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-using automatic_test::is_scan_line;
 using automatic_test::message;
 using key_recorder::recorder_window;
 using reader_link::guo;
@@ -152,8 +152,8 @@ TEST_F(AutomaticX11, ExcelWedgeWhilePollingTypesTheScanLineAndEnterIntoTheFocuse
   ASSERT_TRUE(recorder_window::wait_until([&] { return enters() >= 2; })) << recorder.text();
   const std::string& text = recorder.text();
   const std::size_t first = text.find('\r');
-  const std::string scan_line = text.substr(first + 1, text.find('\r', first + 1) - first - 1);
-  EXPECT_PRED3(is_scan_line, scan_line, "4B0F2A91", "\t");
+  const std::string whole_line = text.substr(first + 1, text.find('\r', first + 1) - first - 1);
+  EXPECT_EQ(test_support::mark_times(whole_line), automatic_test::scan_line("4B0F2A91", "\t"));
   EXPECT_EQ(w.mle_1.text().find('\t'), std::string::npos) << "nothing logged while typing";
 
   w.mousemove(0, runtime::tray_click_xpos, 0);

@@ -16,7 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using automatic_test::automatic_window;
-using automatic_test::is_scan_line;
+using automatic_test::scan_line;
+using strings = std::vector<std::string>;
 using reader_link::guo;
 
 class PollOnTheLine : public automatic_window {
@@ -63,10 +64,8 @@ TEST_F(PollOnTheLine, RepliesThatArriveInPartsAreGatheredWhole) {
     // Two ticks: the second shows that the first left nothing behind.
     window->iuo_time->timer();
     window->iuo_time->timer();
-    const auto lines = log_lines();
-    ASSERT_EQ(lines.size(), 3u) << window->mle_1.text();
-    EXPECT_PRED3(is_scan_line, lines[0], r.card, ",");
-    EXPECT_PRED3(is_scan_line, lines[1], r.card, ",");
+    EXPECT_EQ(log_lines(), (strings{scan_line(r.card, ","), scan_line(r.card, ",")}))
+        << window->mle_1.text();
     EXPECT_EQ(test_support::bytes_waiting(5), 0);
   }
 }
@@ -76,8 +75,7 @@ TEST_F(PollOnTheLine, TheInventoryPollLogsTheTagsUid) {
   line.set_bursts(9, 30ms);
   window->iuo_time->il_lb = 2;
   window->iuo_time->timer();
-  ASSERT_EQ(log_lines().size(), 2u) << window->mle_1.text();
-  EXPECT_PRED3(is_scan_line, log_lines()[0], "E00401033C8D126A", ",");
+  EXPECT_EQ(log_lines(), strings{scan_line("E00401033C8D126A", ",")}) << window->mle_1.text();
   EXPECT_EQ(sim::to_hex(line.frames().at(0)), "020004100600001203");
 }
 

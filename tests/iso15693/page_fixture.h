@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,6 @@
 #include "tests/support/recorded_message.h"
 #include "tests/support/recorders.h"
 #include "tests/support/serial_library.h"
-#include "tests/support/time_stamps.h"
 #include "tools/sim/bytes.h"
 #include "tools/sim/hf_card_reader.h"
 #include "tools/sim/scripted_reader.h"
@@ -37,18 +35,6 @@ namespace iso_test {
 
 using test_support::message;
 using test_support::typed_text;
-
-// The log box's lines, with every time stamp and time of day written as
-// its form, so that a test compares whole lines.
-inline std::vector<std::string> lines_of(const std::string& log) {
-  static const std::regex timed(R"(\d\d:\d\d:\d\d)");
-  std::string text = test_support::mark_time_stamps(log, "hh:mm:ss dd/mm/yyyy");
-  text = std::regex_replace(text, timed, "hh:mm:ss");
-  std::vector<std::string> lines = test_support::crlf_pieces(text);
-  EXPECT_EQ(lines.back(), "") << "every line ends in CR LF";
-  lines.pop_back();
-  return lines;
-}
 
 class iso_page : public testing::Test {
  protected:
@@ -146,7 +132,12 @@ class iso_page : public testing::Test {
     return sim::to_hex(line.received());
   }
 
-  std::vector<std::string> log() const { return lines_of(window->mle_1.text()); }
+  // The log box's lines with their times marked; every line ends in CR LF.
+  std::vector<std::string> log() const {
+    const std::string text = window->mle_1.text();
+    EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << "every line ends in CR LF";
+    return test_support::log_lines(text);
+  }
 
   std::filesystem::path sound_dir;
   // Declared before the card, whose destructor lets go of the line.

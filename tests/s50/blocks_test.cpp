@@ -1,6 +1,5 @@
 // Read Blocks and Write through the page's buttons against the simulated
 // reader: what goes on the line, what the log box gets, and the sound.
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <filesystem>
 #include <fstream>
@@ -22,17 +21,10 @@ std::string command_text_of(const std::string& frame_hex) {
   return frame_hex.substr(2, frame_hex.size() - 6);
 }
 
-bool is_time(const std::string& text) {
-  static const QRegularExpression form(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
-  return form.match(QString::fromStdString(text)).hasMatch();
-}
-
-// The first line of a block of result lines: its fixed start and the time.
-void expect_heading(const std::string& line, const std::string& start) {
-  ASSERT_EQ(line.size(), start.size() + 8) << line;
-  EXPECT_EQ(line.substr(0, start.size()), start);
-  EXPECT_TRUE(is_time(line.substr(start.size()))) << line;
-}
+// The first line of a block of result lines: its fixed start and the
+// time of day, as log_lines() marks it.
+const std::string success_heading = "Success..  hh:mm:ss";
+const std::string failure_heading = "False    hh:mm:ss";
 
 class blocks : public reader_window {
  protected:
@@ -85,7 +77,7 @@ TEST_F(blocks, ReadBlocksSendsTheModeOfTheReadBandAndLogsCardNumberAndData) {
               std::string("000A20") + r.mode + "0100FFFFFFFFFFFF");
     const auto lines = log_lines();
     ASSERT_EQ(lines.size(), 4u);
-    expect_heading(lines[0], "Success..  ");
+    EXPECT_EQ(lines[0], success_heading);
     EXPECT_EQ(lines[1], "Card Number:" + uid_hex());
     EXPECT_EQ(lines[2], "Card Data:" + block_hex(0));
     EXPECT_EQ(lines[3], "");
@@ -109,7 +101,7 @@ TEST_F(blocks, WriteSendsTheModeOfTheWriteBandAndTheDataOnce) {
     EXPECT_EQ(block_hex(4), data);
     const auto lines = log_lines();
     ASSERT_EQ(lines.size(), 3u);
-    expect_heading(lines[0], "Success..  ");
+    EXPECT_EQ(lines[0], success_heading);
     EXPECT_EQ(lines[1], "Card Number:" + uid_hex());
     EXPECT_EQ(lines[2], "");
   }
@@ -157,7 +149,7 @@ TEST_F(blocks, FailuresLogTheReasonInThreeLines) {
     click(page().cb_14);
     const auto lines = log_lines();
     ASSERT_EQ(lines.size(), 3u);
-    expect_heading(lines[0], "False    ");
+    EXPECT_EQ(lines[0], failure_heading);
     EXPECT_EQ(lines[1], r.reason);
     EXPECT_EQ(lines[2], "");
   }

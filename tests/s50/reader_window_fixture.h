@@ -39,14 +39,6 @@ using test_support::message;
 
 inline const message command_failure{"Error", "Command FAILURE...."};
 
-// The log box's text as its lines (CR LF ends a line); the last, empty
-// piece after the final line end is left out.
-inline std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines = test_support::crlf_pieces(text);
-  if (lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
 class reader_window : public testing::Test {
  protected:
   static constexpr int port = 5;
@@ -109,7 +101,12 @@ class reader_window : public testing::Test {
     return static_cast<hfdemo::s50::uo_time_zd&>(*window->iuo_zd);
   }
 
-  std::vector<std::string> log_lines() const { return lines_of(window->mle_1.text()); }
+  // The log box's lines with their times marked; every line ends in CR LF.
+  std::vector<std::string> log_lines() const {
+    const std::string text = window->mle_1.text();
+    EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << "every line ends in CR LF";
+    return test_support::log_lines(text);
+  }
 
   // The command frames the reader got, as hex text.
   std::vector<std::string> frames_sent() const {

@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 using hfdemo::app::gi_index;
 using s50_test::click;
 using s50_test::reader_window;
-using test_support::is_time_stamp;
+using test_support::time_stamp_form;
 using strings = std::vector<std::string>;
 
 class receiver_ticks : public reader_window {
@@ -34,16 +34,17 @@ class receiver_ticks : public reader_window {
     receiver().timer();
   }
 
-  // The logged lines as card number and separator, with the time checked.
+  // The card numbers of the logged lines, each line checked to be a scan
+  // line: the number, the separator and the time stamp.
   strings logged(const std::string& separator) {
+    const std::string tail = separator + time_stamp_form;
     strings numbers;
     for (const std::string& l : log_lines()) {
-      const auto at = l.find(separator);
-      if (at == std::string::npos || !is_time_stamp(l.substr(at + separator.size()))) {
+      if (!l.ends_with(tail)) {
         ADD_FAILURE() << "not a scan line: " << l;
         continue;
       }
-      numbers.push_back(l.substr(0, at));
+      numbers.push_back(l.substr(0, l.size() - tail.size()));
     }
     return numbers;
   }
@@ -157,10 +158,7 @@ TEST_F(reader_window, InitiativeLogsTheCardFramesTheReaderSends) {
   ASSERT_TRUE(window->iuo_zd->running());
   line.send(card.card_frame());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !log_lines().empty(); }, 5000));
-  const strings lines = log_lines();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].substr(0, 10), "912A0F4B\t\t");
-  EXPECT_TRUE(is_time_stamp(lines[0].substr(10)));
+  EXPECT_EQ(log_lines(), strings{std::string("912A0F4B\t\t") + time_stamp_form});
   click(page().rb_1);
   EXPECT_FALSE(window->iuo_zd->running());
 }

@@ -1,4 +1,4 @@
-// The log box's text as its line ends (CR LF) divide it.
+// The log box's text as the lines a test compares.
 #pragma once
 
 #include <string>
@@ -6,8 +6,12 @@
 
 namespace test_support {
 
-// Every piece is kept: a text that ends in CR LF has an empty last piece,
-// and the empty text is one empty piece.
-std::vector<std::string> crlf_pieces(const std::string& text);
+// Each line without its CR LF, its times marked (mark_times in
+// time_stamps.h).  The programs end every line they log with CR LF, so the
+// empty piece after the last one is no line, and the empty text has none;
+// an empty line (CR LF after CR LF) is kept.  Text after the last CR LF is
+// a line not yet ended: it comes last, as it is, so a test that wants every
+// line ended checks the text's end itself.
+std::vector<std::string> log_lines(const std::string& text);
 
 }  // namespace test_support

@@ -23,9 +23,9 @@ TEST_F(Pages, ReadDataSendsThePageAndLogsItsEightBytes) {
     const char* frame;
     const char* logged;
   } const cases[] = {
-      {1, "04010104", "01A1A2A3A4A5A6A7\t<time>\r\n"},
-      {5, "04010500", "05A1A2A3A4A5A6A7\t<time>\r\n"},
-      {17, "04011114", "11A1A2A3A4A5A6A7\t<time>\r\n"},
+      {1, "04010104", "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"},
+      {5, "04010500", "05A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"},
+      {17, "04011114", "11A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"},
   };
   trpdemo::w_main& w = open_port();
   for (const auto& c : cases) {
@@ -50,13 +50,14 @@ TEST_F(Pages, ReadDataFollowsBeepTimeStampEnterAndTheSeparator) {
     bool beeps;
     const char* logged;
   } const cases[] = {
-      {"everything ticked, Tab", true, true, true, 6, true, "01A1A2A3A4A5A6A7\t<time>\r\n"},
-      {"Beep unticked", false, true, true, 6, false, "01A1A2A3A4A5A6A7\t<time>\r\n"},
+      {"everything ticked, Tab", true, true, true, 6, true,
+       "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"},
+      {"Beep unticked", false, true, true, 6, false, "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"},
       {"TimeStamp unticked", true, false, true, 6, true, "01A1A2A3A4A5A6A7\r\n"},
-      {"Enter unticked", true, true, false, 6, true, "01A1A2A3A4A5A6A7\t<time>"},
+      {"Enter unticked", true, true, false, 6, true, "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy"},
       {"nothing ticked", false, false, false, 6, false, "01A1A2A3A4A5A6A7"},
-      {"separator Comma", true, true, true, 1, true, "01A1A2A3A4A5A6A7,<time>\r\n"},
-      {"separator Enter", true, true, true, 7, true, "01A1A2A3A4A5A6A7\r<time>\r\n"},
+      {"separator Comma", true, true, true, 1, true, "01A1A2A3A4A5A6A7,hh:mm:ss dd/mm/yyyy\r\n"},
+      {"separator Enter", true, true, true, 7, true, "01A1A2A3A4A5A6A7\rhh:mm:ss dd/mm/yyyy\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,7 +82,7 @@ TEST_F(Pages, ALeadingLinkTestAnswerIsDroppedFromTheReply) {
   reply.insert(reply.end(), page.begin(), page.end());
   line.answer(sim::hex("04010104"), {reply, 0ms});
   click(w.cb_5);
-  EXPECT_EQ(log(), "0011223344556677\t<time>\r\n");
+  EXPECT_EQ(log(), "0011223344556677\thh:mm:ss dd/mm/yyyy\r\n");
 }
 
 TEST_F(Pages, WithoutAReplyReadAndWriteFail) {

@@ -38,12 +38,6 @@ using namespace std::chrono_literals;
 using test_support::icon_call;
 using test_support::message;
 
-// The text with every time stamp replaced by "<time>", so that a whole log
-// can be compared at once.
-inline std::string with_times_marked(const std::string& text) {
-  return test_support::mark_time_stamps(text, "<time>");
-}
-
 inline std::vector<std::string> as_hex(const std::vector<sim::frame>& frames) {
   std::vector<std::string> texts;
   for (const sim::frame& f : frames) texts.push_back(sim::to_hex(f));
@@ -131,7 +125,9 @@ class trp_window : public testing::Test {
 
   void tick() { window->iuo->timer(); }
 
-  std::string log() const { return with_times_marked(window->mle_1.text()); }
+  // The log box's whole text with its times marked: the program ends a
+  // line only as Enter is ticked.
+  std::string log() const { return test_support::mark_times(window->mle_1.text()); }
 
   // Declared before the reader, which detaches from it as it goes.
   sim::scripted_reader line{sim::family::trp};

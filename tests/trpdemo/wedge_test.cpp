@@ -28,7 +28,8 @@ TEST_F(Wedge, ScansAreTypedWhileHiddenAndLoggedAgainAfterTheReturn) {
 
   arrive("01A1A2A3\r\nB1&2\r\n");
   tick();
-  EXPECT_EQ(trpdemo_test::with_times_marked(typed_text(keys)), "01A1A2A3\t<time>\rB1\t2\t<time>\r");
+  EXPECT_EQ(test_support::mark_times(typed_text(keys)),
+            "01A1A2A3\thh:mm:ss dd/mm/yyyy\rB1\t2\thh:mm:ss dd/mm/yyyy\r");
   EXPECT_EQ(w.mle_1.text(), "") << "nothing logged while typing";
 
   // The tray icon's click as it reaches the window.
@@ -44,7 +45,7 @@ TEST_F(Wedge, ScansAreTypedWhileHiddenAndLoggedAgainAfterTheReturn) {
   keys.clear();
   arrive("01A1A2A3\r\n");
   tick();
-  EXPECT_EQ(log(), "01A1A2A3\t<time>\r\n");
+  EXPECT_EQ(log(), "01A1A2A3\thh:mm:ss dd/mm/yyyy\r\n");
   EXPECT_TRUE(keys.empty());
 }
 
@@ -93,7 +94,7 @@ TEST_F(Wedge, MinimisingHidesToTheTrayWithoutTheWedge) {
   ASSERT_EQ(icons.size(), 1u);
   arrive("A1\r\n");
   tick();
-  EXPECT_EQ(log(), "A1\t<time>\r\n") << "logged into the hidden log box";
+  EXPECT_EQ(log(), "A1\thh:mm:ss dd/mm/yyyy\r\n") << "logged into the hidden log box";
   EXPECT_TRUE(keys.empty());
   w.mousemove(0, runtime::tray_click_xpos, 0);
   EXPECT_TRUE(w.visible());

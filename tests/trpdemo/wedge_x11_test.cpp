@@ -45,7 +45,7 @@ TEST_F(WedgeOnX11, AScanIsTypedIntoTheFocusedWindowAndLoggedAfterTheReturnFromTh
   tick();
   const std::string typed = "01A1A2A3A4A5A6A7\t00:00:00 00/00/0000\r";
   ASSERT_TRUE(target.wait_for_text(typed.size())) << target.text();
-  EXPECT_EQ(trpdemo_test::with_times_marked(target.text()), "01A1A2A3A4A5A6A7\t<time>\r");
+  EXPECT_EQ(test_support::mark_times(target.text()), "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r");
   EXPECT_EQ(w.mle_1.text(), "");
 
   ASSERT_NO_FATAL_FAILURE(test_support::click_tray_icon(display));
@@ -58,7 +58,7 @@ TEST_F(WedgeOnX11, AScanIsTypedIntoTheFocusedWindowAndLoggedAfterTheReturnFromTh
   target.clear();
   arrive("01A1A2A3A4A5A6A7\r\n");
   tick();
-  EXPECT_EQ(log(), "01A1A2A3A4A5A6A7\t<time>\r\n");
+  EXPECT_EQ(log(), "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n");
   EXPECT_EQ(target.text(), "") << "nothing typed after the return";
   EXPECT_TRUE(messages.empty());
 }
