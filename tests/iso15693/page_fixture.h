@@ -21,7 +21,7 @@
 #include "runtime/keybd_event.h"
 #include "runtime/tray_service.h"
 #include "tests/support/clicks.h"
-#include "tests/support/dropdown_keys.h"
+#include "tests/support/dropdown_choice.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/recorded_keys.h"
 #include "tests/support/recorded_message.h"

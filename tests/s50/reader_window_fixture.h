@@ -19,7 +19,7 @@
 #include "hfdemo/s50/uo_time_zd.h"
 #include "link/guo.h"
 #include "tests/support/clicks.h"
-#include "tests/support/dropdown_keys.h"
+#include "tests/support/dropdown_choice.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/recorded_message.h"
 #include "tests/support/recorders.h"

@@ -141,7 +141,7 @@ TEST_F(OpenCalls, ClosePortAndExitGoToThePortChosenLast) {
   click(w.cb_1);
   ASSERT_TRUE(w.ib_open);
 
-  trpdemo_test::choose_item(w.ddlb_1, 2);
+  test_support::choose(w.ddlb_1, 2);
   recording_api232_reset();
   click(w.cb_2);
   EXPECT_EQ(recorded_calls(), (std::vector<std::string>{"sio_close(9)"}));

@@ -30,7 +30,8 @@ TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
   } const steps[] = {
       {"Beep unticked", [&] { click(w.cbx_3); }, "05012125", 2},
       {"Continuous Scan", [&] { choose(w.ddlb_3, 2); }, "05016165", 3},
-      {"page 17", [&] { choose(w.ddlb_4, 17); }, "05017175", 3},
+      // With the keys every page on the way would send its own byte.
+      {"page 17", [&] { test_support::choose_with_mouse(w.ddlb_4, 17); }, "05017175", 3},
       {"Read Only again", [&] { click(w.rb_1); }, "05017175", 3},
       {"Beep ticked", [&] { click(w.cbx_3); }, "0501F1F5", 3},
       {"Button Scan", [&] { choose(w.ddlb_3, 1); }, "0501B1B5", 2},

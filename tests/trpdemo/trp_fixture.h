@@ -18,6 +18,7 @@
 #include "runtime/dropdown.h"
 #include "runtime/keybd_event.h"
 #include "tests/support/clicks.h"
+#include "tests/support/dropdown_choice.h"
 #include "tests/support/notify_icons.h"
 #include "tests/support/recorded_keys.h"
 #include "tests/support/recorded_message.h"
@@ -45,13 +46,6 @@ inline std::vector<std::string> as_hex(const std::vector<sim::frame>& frames) {
 }
 
 inline sim::frame bytes_of(const std::string& text) { return sim::frame(text.begin(), text.end()); }
-
-// Picks item index (from 1) from the opened list, as a user does: one
-// selectionchanged for the one choice.
-inline void choose_item(runtime::dropdown& list, int index) {
-  list.setCurrentIndex(index - 1);
-  emit list.activated(index - 1);
-}
 
 class trp_window : public testing::Test {
  protected:
@@ -102,7 +96,7 @@ class trp_window : public testing::Test {
 
   static void click(QAbstractButton& b) { test_support::click(b); }
 
-  void choose(runtime::dropdown& list, int index) { choose_item(list, index); }
+  static void choose(runtime::dropdown& list, int index) { test_support::choose(list, index); }
 
   // The command frames the program sent since the last clear.
   std::vector<std::string> frames() const { return as_hex(line.frames()); }
