@@ -2,7 +2,6 @@
 // reader: what goes on the line, what the log box gets, and the sound.
 #include <QScrollBar>
 #include <filesystem>
-#include <fstream>
 
 #include "reader_window_fixture.h"
 
@@ -142,7 +141,7 @@ TEST_F(blocks, FailuresLogTheReasonInThreeLines) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     window->mle_1.set_text("");
-    silent = r.what == cause::silence;
+    replies = r.what == cause::silence ? reader_reply::none : reader_reply::from_the_card;
     card.set_s50_present(r.what != cause::no_card);
     choose(page().ddlb_6, r.what == cause::wrong_key ? 2 : 3);
     if (r.what == cause::unknown_code) line.answer_any({sim::hf_frame(0x01, {0x42}), 0ms});
@@ -196,29 +195,17 @@ TEST_F(blocks, RefusedWriteDataShowsTheBoxAndSendsNothing) {
 }
 
 // The sound goes to an ALSA "default" device that writes what it plays to
-// a file (ALSA reads its whole configuration from ALSA_CONFIG_PATH).
+// a file.
 class sound : public blocks {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "s50-sound.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    played = dir / "played.raw";
-    const fs::path config = dir / "asound.conf";
-    std::ofstream(config) << "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \""
-                          << played.string() << "\"\n  format \"raw\"\n}\n";
-    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
     ASSERT_TRUE(fs::exists("Beep.wav")) << "the tests run in the folder of the program's files";
     blocks::SetUp();
-  }
-  void TearDown() override {
-    blocks::TearDown();
-    unsetenv("ALSA_CONFIG_PATH");
-    fs::remove_all(dir);
+    played = use_sound_file_device();
   }
   bool sound_played() const { return fs::exists(played) && fs::file_size(played) > 0; }
 
-  fs::path dir, played;
+  fs::path played;
 };
 
 TEST_F(sound, OnlyAGoodReadWithBeepOnPlaysTheSound) {

@@ -1,8 +1,10 @@
 // The card-frame receiver against the simulated reader: reads cut into
 // frames across ticks, the lines it logs, and the keys it types.
+#include "hfdemo/app/globals.h"
 #include "link/hex.h"
 #include "reader_window_fixture.h"
 #include "runtime/keybd_event.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/time_stamps.h"
 
 namespace {
@@ -31,7 +33,7 @@ class receiver_ticks : public reader_window {
   void tick(const char* spaced_bytes) {
     const sim::frame bytes = sim::hex(spaced_bytes);
     if (!bytes.empty()) arrive(bytes);
-    receiver().timer();
+    receiver_tick();
   }
 
   // The card numbers of the logged lines, each line checked to be a scan
@@ -158,7 +160,7 @@ TEST_F(reader_window, InitiativeLogsTheCardFramesTheReaderSends) {
   ASSERT_TRUE(window->iuo_zd->running());
   line.send(card.card_frame());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !log_lines().empty(); }, 5000));
-  EXPECT_EQ(log_lines(), strings{std::string("912A0F4B\t\t") + time_stamp_form});
+  EXPECT_EQ(log_lines(), strings{test_support::scan_line("912A0F4B", "\t\t")});
   click(page().rb_1);
   EXPECT_FALSE(window->iuo_zd->running());
 }

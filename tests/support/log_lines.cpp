@@ -14,4 +14,8 @@ std::vector<std::string> log_lines(const std::string& text) {
   return lines;
 }
 
+std::string scan_line(const std::string& card, const std::string& separator) {
+  return card + separator + time_stamp_form;
+}
+
 }  // namespace test_support

@@ -14,4 +14,8 @@ namespace test_support {
 // line ended checks the text's end itself.
 std::vector<std::string> log_lines(const std::string& text);
 
+// A scan line as log_lines() gives it: the card number, the separator and
+// the time stamp's form.
+std::string scan_line(const std::string& card, const std::string& separator);
+
 }  // namespace test_support
