@@ -1,14 +1,26 @@
 // The serial calls of Open port, Close Port and Exit, in order, through the
 // recording serial library.
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "link/guo.h"
+#include "tests/support/clicks.h"
+#include "tests/support/dropdown_choice.h"
+#include "tests/support/recorded_message.h"
+#include "tests/support/recorders.h"
 #include "tests/support/recording_library.h"
-#include "tests/trpdemo/trp_fixture.h"
+#include "tests/support/serial_library.h"
+#include "tools/sim/bytes.h"
+#include "trpdemo/w_main.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using trpdemo_test::message;
+using test_support::message;
 
 // The calls other than the queue and byte polls, which vary with timing.
 std::vector<std::string> recorded_calls() {

@@ -3,13 +3,15 @@
 // without its line end waits for the next tick.
 #include <functional>
 
-#include "tests/trpdemo/trp_fixture.h"
+#include "link/guo.h"
+#include "tests/support/trpdemo_window.h"
+#include "trpdemo/uo_time.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using trpdemo_test::trp_window;
-using Receiver = trp_window;
+using test_support::trpdemo_window;
+using Receiver = trpdemo_window;
 
 struct tick_step {
   std::string arriving;  // sent by the reader before the tick; "" for nothing

@@ -1,19 +1,21 @@
 // Read Only and Read/Write, the scan kind list, the page list and the Beep
 // box: the configuration byte each sends and the controls and receiver
 // after it.
-#include "tests/trpdemo/trp_fixture.h"
+#include "tests/support/dropdown_choice.h"
+#include "tests/support/trpdemo_window.h"
+#include "trpdemo/uo_time.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using trpdemo_test::trp_window;
-using ScanSettings = trp_window;
+using test_support::trpdemo_window;
+using ScanSettings = trpdemo_window;
 
 TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
   trpdemo::w_main& w = open_port();
 
   click(w.rb_1);
-  EXPECT_EQ(frames(), (std::vector<std::string>{"0501A1A5"}));
+  EXPECT_EQ(frames_sent(), (std::vector<std::string>{"0501A1A5"}));
   EXPECT_EQ(reader.scan_config(), 0xA1);
   EXPECT_EQ(w.il_mode, 2);
   EXPECT_TRUE(w.iuo->running());
@@ -40,7 +42,7 @@ TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
     SCOPED_TRACE(s.name);
     line.clear_received();
     s.act();
-    EXPECT_EQ(frames(), (std::vector<std::string>{s.frame}));
+    EXPECT_EQ(frames_sent(), (std::vector<std::string>{s.frame}));
     EXPECT_EQ(w.il_mode, s.il_mode);
     EXPECT_TRUE(w.iuo->running());
   }
@@ -48,7 +50,7 @@ TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
 
   line.clear_received();
   click(w.rb_2);
-  EXPECT_EQ(frames(), (std::vector<std::string>{"05010004"}));
+  EXPECT_EQ(frames_sent(), (std::vector<std::string>{"05010004"}));
   EXPECT_EQ(reader.scan_config(), 0x00);
   EXPECT_EQ(w.il_mode, 1);
   EXPECT_FALSE(w.iuo->running());
@@ -58,7 +60,7 @@ TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
 
   line.clear_received();
   click(w.rb_2);
-  EXPECT_EQ(frames(), (std::vector<std::string>{"05010004"})) << "sent again";
+  EXPECT_EQ(frames_sent(), (std::vector<std::string>{"05010004"})) << "sent again";
 
   line.clear_received();
   choose(w.ddlb_4, 3);

@@ -1,15 +1,20 @@
 // EXCEL Wedge and the tray with recorders in place of the shell and the X
 // server: the window hides with its icon, scans are typed instead of
 // logged, and the return from the tray ends the wedge but not the receiver.
-#include "tests/trpdemo/trp_fixture.h"
+#include "runtime/tray_service.h"
+#include "tests/support/notify_icons.h"
+#include "tests/support/recorded_keys.h"
+#include "tests/support/time_stamps.h"
+#include "tests/support/trpdemo_window.h"
+#include "trpdemo/uo_time.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::message;
+using test_support::trpdemo_window;
 using test_support::typed_text;
-using trpdemo_test::message;
-using trpdemo_test::trp_window;
-using Wedge = trp_window;
+using Wedge = trpdemo_window;
 
 TEST_F(Wedge, ScansAreTypedWhileHiddenAndLoggedAgainAfterTheReturn) {
   trpdemo::w_main& w = open_port(0xA1);
