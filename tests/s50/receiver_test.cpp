@@ -24,7 +24,6 @@ class receiver_ticks : public reader_window {
     ASSERT_FALSE(window->iuo_zd->running());
   }
   void TearDown() override {
-    runtime::install_keystroke_recorder(nullptr);
     gi_index = 6;
     reader_window::TearDown();
   }
@@ -101,10 +100,13 @@ TEST_F(receiver_ticks, SeparatorsFollowTheSeparatorList) {
 // While the window is hidden for wedge operation the line is typed, then
 // Enter; nothing is logged.
 TEST_F(receiver_ticks, HiddenForTheWedgeTheLineIsTypedWithEnter) {
-  std::vector<std::int32_t> downs;  // keys going down, Shift left out
-  runtime::install_keystroke_recorder([&](const runtime::key_event& e) {
-    if (!e.up && e.vk != 16) downs.push_back(e.vk);
-  });
+  // The keys going down, Shift left out.
+  const auto downs_of = [](const std::vector<runtime::key_event>& events) {
+    std::vector<std::int32_t> downs;
+    for (const runtime::key_event& e : events)
+      if (!e.up && e.vk != 16) downs.push_back(e.vk);
+    return downs;
+  };
   const std::int32_t tab = 9, enter = 13;
   struct row {
     const char* name;
@@ -118,8 +120,9 @@ TEST_F(receiver_ticks, HiddenForTheWedgeTheLineIsTypedWithEnter) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     gi_index = r.index;
-    downs.clear();
+    keys.clear();
     tick("02 11 22 33 44 55 03 02 4B 0F 2A 91 F5 03");
+    const std::vector<std::int32_t> downs = downs_of(keys);
     EXPECT_EQ(window->mle_1.text(), "");
     // Per line: the number's eight keys, the separator, the 19 keys of
     // "hh:mm:ss dd/mm/yyyy", Enter.
