@@ -18,7 +18,7 @@ using frames = std::vector<std::string>;
 // the hex text the receiver builds (two upper-case digits a byte).
 std::string read_of(const char* spaced) { return sim::to_hex(sim::hex(spaced)); }
 
-TEST(CardFrameCutter, WholeFramesFromReadsAndTheirPieces) {
+TEST(CardFrameCutter, WholeFramesFromReadsAndTheirParts) {
   struct row {
     const char* name;
     std::vector<const char*> reads;  // one per tick
@@ -60,7 +60,7 @@ TEST(CardFrameCutter, WholeFramesFromReadsAndTheirPieces) {
   }
 }
 
-TEST(CardFrameCutter, AnEmptyReadDropsTheKeptPiece) {
+TEST(CardFrameCutter, AnEmptyReadDropsTheKeptStart) {
   card_frame_cutter cutter;
   EXPECT_TRUE(cutter.take(read_of("02 11 22")).empty());
   EXPECT_EQ(cutter.kept(), "021122");

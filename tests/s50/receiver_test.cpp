@@ -67,7 +67,7 @@ TEST_F(receiver_ticks, EachWholeFrameGivesOneLineAcrossTicks) {
        {"44332211", "912A0F4B"}},
       {"garbage before a frame", {"FF 00 03 02 11 22 33 44 55 03"}, {"44332211"}},
       {"a stray end byte gives no empty line", {"02 11 22 33 44 55 03 03"}, {"44332211"}},
-      {"a kept piece is dropped after an empty tick",
+      {"a kept frame start is dropped after an empty tick",
        {"02 11 22", "", "33 44 55 03", "02 4B 0F 2A 91 F5 03"},
        {"912A0F4B"}},
       {"a read neither starting nor ending a frame", {"11 22 33"}, {}},

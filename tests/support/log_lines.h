@@ -7,8 +7,8 @@
 namespace test_support {
 
 // Each line without its CR LF, its times marked (mark_times in
-// time_stamps.h).  The programs end every line they log with CR LF, so the
-// empty piece after the last one is no line, and the empty text has none;
+// time_stamps.h).  The programs end every line they log with CR LF: the
+// empty end after the last CR LF is no line, the empty text has none, and
 // an empty line (CR LF after CR LF) is kept.  Text after the last CR LF is
 // a line not yet ended: it comes last, as it is, so a test that wants every
 // line ended checks the text's end itself.
