@@ -41,7 +41,7 @@ const setting_case setting_cases[] = {
      " COM1 = /dev/ttyS0 ; COM2=/dev/ttyS1 ",
      {{1, "/dev/ttyS0"}, {2, "/dev/ttyS1"}},
      0},
-    {"empty pieces are no entries", ";COM1=/dev/a;;", {{1, "/dev/a"}}, 0},
+    {"empty entries between separators are none", ";COM1=/dev/a;;", {{1, "/dev/a"}}, 0},
     {"bad entries are skipped, good ones around them kept",
      "COM=/dev/a;COMx=/dev/b;COM4;COM0=/dev/c;LPT1=/dev/d;COM6=relative;COM6=;COM7=/dev/e",
      {{7, "/dev/e"}},

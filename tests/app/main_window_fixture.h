@@ -12,7 +12,7 @@
 #include "hfdemo/app/w_main_jh.h"
 #include "runtime/save_dialog.h"
 #include "tests/support/clicks.h"
-#include "tests/support/dropdown_keys.h"
+#include "tests/support/dropdown_choice.h"
 #include "tests/support/recorded_message.h"
 #include "tests/support/recorders.h"
 #include "tests/support/recording_library.h"

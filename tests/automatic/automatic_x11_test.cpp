@@ -16,30 +16,23 @@
 
 #include <gtest/gtest.h>
 
-#include "automatic_fixture.h"
 #include "hfdemo/app/globals.h"
-#include "hfdemo/app/w_main_jh.h"
-#include "link/guo.h"
+#include "hfdemo/s50/tp_2.h"
 #include "runtime/tray_service.h"
-#include "tests/support/clicks.h"
+#include "tests/support/hfdemo_window.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/recorded_message.h"
-#include "tests/support/recorders.h"
-#include "tests/support/serial_library.h"
+#include "tests/support/time_stamps.h"
 #include "tests/support/tray_click.h"
 #include "tools/key-recorder/key_recorder.h"
-#include "tools/sim/hf_card_reader.h"
-#include "tools/sim/scripted_reader.h"
 
 // Last: Xlib's macros would clash with Qt's names.
 #include <X11/Xlib.h>
 
 namespace {
 
-using automatic_test::is_scan_line;
-using automatic_test::message;
 using key_recorder::recorder_window;
-using reader_link::guo;
+using test_support::message;
 
 // The tray icon the runtime shows, wherever it hangs in the object tree.
 QSystemTrayIcon* tray_icon() {
@@ -49,46 +42,29 @@ QSystemTrayIcon* tray_icon() {
   return nullptr;
 }
 
-class AutomaticX11 : public testing::Test {
+// The X server's own tray and keyboard; the S50/S70 page in front.
+class AutomaticX11 : public test_support::hfdemo_window {
  protected:
+  bool records_services() const override { return false; }
+  int front_page() const override { return 2; }
+
   void SetUp() override {
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr) << "no X display: run under tests/xvfb/run-under-xvfb.sh";
     ASSERT_TRUE(recorder_window::wait_until([] { return runtime::tray_available(); }))
         << "the tray host never came up";
-    test_support::record_messages(messages);
-    test_support::use_serial_library(API232_PATH);
+    hfdemo_window::SetUp();
     ASSERT_TRUE(QDir::setCurrent(KORVANE_DATA_DIR));
-    card.attach(line);
   }
 
   void TearDown() override {
-    if (window) {
-      guo->u232_close(5);
-      window.reset();
-    }
+    hfdemo_window::TearDown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    test_support::restore_serial_library();
-    test_support::stop_recording();
     if (display) XCloseDisplay(display);
   }
 
-  // The window with both pages, its port open on the simulated reader.
-  hfdemo::app::w_main_jh& open() {
-    test_support::use_ports("COM5=" + line.device());
-    window = std::make_unique<hfdemo::app::w_main_jh>(automatic_test::both_card_pages());
-    window->open_window();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_EQ(guo->u232_open(5), 0);
-    guo->u232_baud(5, 9600);
-    window->ib_open = true;
-    window->tab_1.select_tab(2);
-    return *window;
-  }
-
-  hfdemo::s50::tp_2& s50() { return static_cast<hfdemo::s50::tp_2&>(*window->tp_2); }
-
-  static void click(QAbstractButton& b) { test_support::click(b); }
+  // The window with its port open on the simulated reader.
+  hfdemo::app::w_main_jh& open() { return open_port(); }
 
   // As the window manager reports a minimise: only the state changes.
   void minimise() { window->setWindowState(window->windowState() | Qt::WindowMinimized); }
@@ -97,10 +73,6 @@ class AutomaticX11 : public testing::Test {
   void click_tray_icon() { test_support::click_tray_icon(display); }
 
   Display* display = nullptr;
-  std::vector<message> messages;
-  sim::scripted_reader line{sim::family::hf};
-  sim::hf_card_reader card;
-  std::unique_ptr<hfdemo::app::w_main_jh> window;
 };
 
 TEST_F(AutomaticX11, MinimisingHidesToTheTrayAndAClickOnTheIconBringsTheWindowBack) {
@@ -155,8 +127,8 @@ TEST_F(AutomaticX11, ExcelWedgeWhilePollingTypesTheScanLineAndEnterIntoTheFocuse
   ASSERT_TRUE(recorder_window::wait_until([&] { return enters() >= 2; })) << recorder.text();
   const std::string& text = recorder.text();
   const std::size_t first = text.find('\r');
-  const std::string scan_line = text.substr(first + 1, text.find('\r', first + 1) - first - 1);
-  EXPECT_PRED3(is_scan_line, scan_line, "4B0F2A91", "\t");
+  const std::string whole_line = text.substr(first + 1, text.find('\r', first + 1) - first - 1);
+  EXPECT_EQ(test_support::mark_times(whole_line), test_support::scan_line("4B0F2A91", "\t"));
   EXPECT_EQ(w.mle_1.text().find('\t'), std::string::npos) << "nothing logged while typing";
 
   w.mousemove(0, runtime::tray_click_xpos, 0);
@@ -203,8 +175,8 @@ TEST_F(AutomaticX11, WhileItsOwnBoxIsUpTheLinesAreLoggedNotTypedIntoIt) {
   // Logged scan lines, their tab in its logged form.
   const auto lines = [&] {
     std::size_t n = 0;
-    for (const std::string& l : test_support::crlf_pieces(w.mle_1.text())) {
-      n += is_scan_line(l, "4B0F2A91", "\t\t") ? 1 : 0;
+    for (const std::string& l : test_support::log_lines(w.mle_1.text())) {
+      n += l == test_support::scan_line("4B0F2A91", "\t\t") ? 1 : 0;
     }
     return n;
   };

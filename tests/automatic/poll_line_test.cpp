@@ -1,42 +1,27 @@
 // The polling timer's tick against the real serial library and a simulated
 // reader on a pseudo-terminal: replies that arrive in parts, a byte 03
 // inside the card number, and a reader that never answers.
+#include <array>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
-#include "automatic_fixture.h"
 #include "hfdemo/app/globals.h"
-#include "link/guo.h"
-#include "tools/sim/hf_card_reader.h"
-#include "tools/sim/scripted_reader.h"
+#include "tests/support/hfdemo_window.h"
+#include "tests/support/log_lines.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using automatic_test::automatic_window;
-using automatic_test::is_scan_line;
-using reader_link::guo;
+using test_support::scan_line;
+using strings = std::vector<std::string>;
 
-class PollOnTheLine : public automatic_window {
+class PollOnTheLine : public test_support::hfdemo_window {
  protected:
   void SetUp() override {
-    automatic_window::SetUp();
-    test_support::use_serial_library(API232_PATH);
-    card.attach(line);
-    open("COM5=" + line.device());
-    ASSERT_EQ(guo->u232_open(5), 0);
-    guo->u232_baud(5, 9600);
+    hfdemo_window::SetUp();
+    open_port();
     hfdemo::app::gi_index = 1;
   }
-  void TearDown() override {
-    guo->u232_close(5);
-    automatic_window::TearDown();
-  }
-
-  // Declared before the card reader, which detaches from it as it goes.
-  sim::scripted_reader line{sim::family::hf};
-  sim::hf_card_reader card;
 };
 
 TEST_F(PollOnTheLine, RepliesThatArriveInPartsAreGatheredWhole) {
@@ -60,13 +45,11 @@ TEST_F(PollOnTheLine, RepliesThatArriveInPartsAreGatheredWhole) {
     card.set_s50_uid(r.uid);
     line.set_bursts(r.burst_bytes, 30ms);
     // Two ticks: the second shows that the first left nothing behind.
-    window->iuo_time->timer();
-    window->iuo_time->timer();
-    const auto lines = log_lines();
-    ASSERT_EQ(lines.size(), 3u) << window->mle_1.text();
-    EXPECT_PRED3(is_scan_line, lines[0], r.card, ",");
-    EXPECT_PRED3(is_scan_line, lines[1], r.card, ",");
-    EXPECT_EQ(guo->u232_iqueue(5), 0);
+    tick();
+    tick();
+    EXPECT_EQ(log_lines(), (strings{scan_line(r.card, ","), scan_line(r.card, ",")}))
+        << window->mle_1.text();
+    EXPECT_EQ(waiting(), 0);
   }
 }
 
@@ -74,9 +57,8 @@ TEST_F(PollOnTheLine, TheInventoryPollLogsTheTagsUid) {
   card.set_iso_uid({0xE0, 0x04, 0x01, 0x03, 0x3C, 0x8D, 0x12, 0x6A});
   line.set_bursts(9, 30ms);
   window->iuo_time->il_lb = 2;
-  window->iuo_time->timer();
-  ASSERT_EQ(log_lines().size(), 2u) << window->mle_1.text();
-  EXPECT_PRED3(is_scan_line, log_lines()[0], "E00401033C8D126A", ",");
+  tick();
+  EXPECT_EQ(log_lines(), strings{scan_line("E00401033C8D126A", ",")}) << window->mle_1.text();
   EXPECT_EQ(sim::to_hex(line.frames().at(0)), "020004100600001203");
 }
 
@@ -84,7 +66,7 @@ TEST_F(PollOnTheLine, AReaderThatNeverAnswersGivesAnEmptyReplyAndNoLine) {
   card.detach();
   window->iuo_time->il_lb = 1;
   EXPECT_EQ(window->iuo_time->uf_getre(5), "");
-  window->iuo_time->timer();
+  tick();
   EXPECT_EQ(window->mle_1.text(), "");
   EXPECT_TRUE(line.wait_frames(1, 2s)) << "the poll went out";
   EXPECT_TRUE(messages.empty());

@@ -92,9 +92,8 @@ TEST_F(PollTick, RepliesAreJudgedByLengthAndStatusAndReadNoFurtherThanTheirFrame
     if (!r.card) {
       EXPECT_EQ(w.mle_1.text(), "");
     } else {
-      ASSERT_EQ(log_lines().size(), 2u) << w.mle_1.text();
-      EXPECT_PRED3(automatic_test::is_scan_line, log_lines()[0], *r.card, ",");
-      EXPECT_EQ(log_lines()[1], "");
+      EXPECT_EQ(log_lines(), std::vector<std::string>{automatic_test::scan_line(*r.card, ",")})
+          << w.mle_1.text();
     }
     sim::frame left;
     for (std::int32_t b = guo->u232_getch(hfdemo::app::gi_com); b >= 0;

@@ -5,16 +5,18 @@
 
 #include "hfdemo/app/globals.h"
 #include "recording_fixture.h"
+#include "tests/support/time_stamps.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using automatic_test::icon_call;
-using automatic_test::is_scan_line;
 using automatic_test::message;
 using automatic_test::queue_reply_to_next_frame;
 using automatic_test::recording_window;
 using automatic_test::s50_card;
+using automatic_test::scan_line;
+using test_support::mark_times;
 
 const message interval_error{"Information", "Error Interval Time ！"};
 
@@ -102,7 +104,7 @@ TEST_F(S50Automatic, StartPollsAndLogsEachCardFound) {
   queue_reply_to_next_frame(s50_card);
   click(s50().cb_3);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w.mle_1.text().empty(); }, 5000));
-  EXPECT_PRED3(is_scan_line, log_lines()[0], "4B0F2A91", ",");
+  EXPECT_EQ(log_lines()[0], scan_line("4B0F2A91", ","));
   EXPECT_TRUE(keys.empty());
 }
 
@@ -129,7 +131,7 @@ TEST_F(S50Automatic, ExcelWedgeWhilePollingTypesUntilTheWindowComesBack) {
   EXPECT_EQ(w.mle_1.text(), "");
   const std::string typed = typed_text();
   ASSERT_FALSE(typed.empty());
-  EXPECT_PRED3(is_scan_line, typed.substr(0, typed.size() - 1), "4B0F2A91", "\t");
+  EXPECT_EQ(mark_times(typed.substr(0, typed.size() - 1)), scan_line("4B0F2A91", "\t"));
   EXPECT_EQ(typed.back(), '\r');
 
   // The tray's click.

@@ -46,7 +46,7 @@ TEST_F(TrayWiring, MinimisingHidesToTheTrayAndTheClickOnTheIconBringsTheWindowBa
   EXPECT_TRUE(w.iuo_time->running());
   queue_reply_to_next_frame(s50_card);
   w.iuo_time->timer();
-  EXPECT_EQ(log_lines().size(), 2u);
+  EXPECT_EQ(log_lines(), std::vector<std::string>{automatic_test::scan_line("4B0F2A91", ",")});
   EXPECT_TRUE(keys.empty());
 
   w.mousemove(0, runtime::tray_click_xpos, 0);

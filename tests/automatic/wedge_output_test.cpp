@@ -6,13 +6,15 @@
 #include "hfdemo/app/globals.h"
 #include "link/guo.h"
 #include "recording_fixture.h"
+#include "tests/support/time_stamps.h"
 
 namespace {
 
-using automatic_test::is_scan_line;
 using automatic_test::queue_reply_to_next_frame;
 using automatic_test::recording_window;
 using automatic_test::s50_card;
+using automatic_test::scan_line;
+using test_support::mark_times;
 
 using WedgeOutput = recording_window;
 
@@ -46,8 +48,8 @@ TEST_F(WedgeOutput, EverySeparatorLoggedAndTyped) {
     queue_reply_to_next_frame(s50_card);
     w.iuo_time->timer();
     EXPECT_EQ(w.iuo_time->uf_getgg(), r.logged);
-    ASSERT_EQ(log_lines().size(), 2u) << w.mle_1.text();
-    EXPECT_PRED3(is_scan_line, log_lines()[0], "4B0F2A91", r.logged);
+    EXPECT_EQ(log_lines(), std::vector<std::string>{scan_line("4B0F2A91", r.logged)})
+        << w.mle_1.text();
     EXPECT_TRUE(keys.empty()) << "a shown window logs and types nothing";
 
     w.hide_for_wedge();
@@ -59,7 +61,7 @@ TEST_F(WedgeOutput, EverySeparatorLoggedAndTyped) {
     const std::string typed = typed_text();
     ASSERT_FALSE(typed.empty());
     EXPECT_EQ(typed.back(), '\r') << "Enter after the line";
-    EXPECT_PRED3(is_scan_line, typed.substr(0, typed.size() - 1), "4B0F2A91", r.arrives);
+    EXPECT_EQ(mark_times(typed.substr(0, typed.size() - 1)), scan_line("4B0F2A91", r.arrives));
     EXPECT_EQ(key_downs(9), r.tab_keys);
     EXPECT_EQ(keys_held(), 0);
   }

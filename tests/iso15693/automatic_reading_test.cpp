@@ -99,7 +99,7 @@ TEST_F(iso_page, InventoryPollingLogsTheFirstUid) {
     if (c.reply) line.answer_any({*c.reply, 10ms});
     tick();
     EXPECT_EQ(sim::to_spaced_hex(line.received()), inventory_frame);
-    EXPECT_EQ(log(), c.logged);
+    EXPECT_EQ(log_lines(), c.logged);
     EXPECT_TRUE(keys.empty());
   }
 }
@@ -108,7 +108,7 @@ TEST_F(iso_page, ExcelWedgeWithThePortClosedHidesAndPollsInVain) {
   click(page->cb_7);
   EXPECT_FALSE(window->visible());
   EXPECT_TRUE(window->ib_hide);
-  EXPECT_EQ(icon_messages, (std::vector<std::int32_t>{runtime::nim_add}));
+  EXPECT_EQ(icon_messages(), (std::vector<std::int32_t>{runtime::nim_add}));
   EXPECT_TRUE(window->iuo_time->running());
   EXPECT_EQ(window->iuo_time->il_lb, 2);
   EXPECT_EQ(window->iuo_time->interval(), 1.0);

@@ -38,9 +38,9 @@ class blocks : public iso_page {
 
   // Logs what the next click adds.
   lines logged_by(QAbstractButton& button) {
-    const std::size_t before = log().size();
+    const std::size_t before = log_lines().size();
     click(button);
-    lines all = log();
+    lines all = log_lines();
     return lines(all.begin() + static_cast<long>(std::min(before, all.size())), all.end());
   }
 };
@@ -74,7 +74,7 @@ TEST_F(blocks, ReadBlocksSendsTheFlagOfTheChosenTagType) {
     EXPECT_EQ(page->sle_22.isEnabled(), c.item == 3);
     click(page->cb_22);
     EXPECT_EQ(sent(9), c.line);
-    EXPECT_EQ(log().end()[-3], "Flag:00");
+    EXPECT_EQ(log_lines().end()[-3], "Flag:00");
   }
 }
 

@@ -100,13 +100,13 @@ TEST_P(page_states, EnteredThenLeft) {
   };
   const auto& expected = table[static_cast<int>(r.from)];
   EXPECT_EQ(now(), expected.looks);
-  EXPECT_EQ(icon_messages, expected.icons);
+  EXPECT_EQ(icon_messages(), expected.icons);
   if (expected.looks.polling) {
     EXPECT_EQ(window->iuo_time->il_lb, 2);
     EXPECT_EQ(tick_with_a_card(), expected.goes);
   }
 
-  icon_messages.clear();
+  icons.clear();
   switch (r.then) {
     case action::return_from_tray: return_from_tray(); break;
     case action::change_page: change_page(); break;
@@ -118,7 +118,7 @@ TEST_P(page_states, EnteredThenLeft) {
   EXPECT_EQ(now(), r.after);
   EXPECT_TRUE(page->cb_23.isEnabled()) << "Write is never disabled";
   if (r.then != action::change_page) {
-    EXPECT_EQ(icon_messages, (std::vector<std::int32_t>{runtime::nim_delete}));
+    EXPECT_EQ(icon_messages(), (std::vector<std::int32_t>{runtime::nim_delete}));
     EXPECT_FALSE(window->isMinimized());
   }
   // Shown again with ib_hide false, a tick logs; from idle, no Start ever

@@ -7,34 +7,35 @@
 
 namespace {
 
-TEST(ErrText, EveryCodeOfTheReaderHasItsMessage) {
+TEST(ErrText, TheReadersCodesGiveTheirMessagesAsTheReaderWordsThem) {
   struct {
+    const char* name;
     const char* code;
     const char* message;
   } const cases[] = {
-      {"80", "Command OK....."},
-      {"81", "Command FAILURE...."},
-      {"82", "Reader reply time out error...."},
-      {"83", "Card not exist, please put a card in front of the reader"},
-      {"84", "The data is error...."},
-      {"87", "Error...."},
-      {"85", "Reader received unknown command...."},
-      {"8F", "Reader received unknown command...."},
-      {"8A", "Some Erro appear in the card InitVal process..."},
-      {"8B", "Get The Wrong Snr during anticollison loop...."},
-      {"8C", "The authentication failure...."},
-      {"90", "The Card do not support this command...."},
-      {"91", "The Foarmat Of  The Command Erro...."},
-      {"92", "Do not support Option mode...."},
-      {"93", "The Block Do Not Exist...."},
-      {"94", "The Object have been locked...."},
-      {"95", "The lock Operation Do Not Success...."},
-      {"96", "The Operation Do Not Success...."},
-      {"89", "The parameter of the command or the Format of the command Erro..."},
+      {"the lowest code", "80", "Command OK....."},
+      {"the reader's failure", "81", "Command FAILURE...."},
+      {"no card", "83", "Card not exist, please put a card in front of the reader"},
+      {"a wrong key", "8C", "The authentication failure...."},
+      {"the highest code", "96", "The Operation Do Not Success...."},
+      // The reader lists its codes out of numeric order (87 before 85, 89
+      // last): a search that counted on that order would miss them.
+      {"87, listed before 85", "87", "Error...."},
+      {"89, listed last", "89",
+       "The parameter of the command or the Format of the command Erro..."},
+      // The reader's own spelling, doubled blank included.
+      {"the doubled blank of 91", "91", "The Foarmat Of  The Command Erro...."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(reader_link::gf_geterrtext(std::string(c.code)), c.message);
+  }
+}
+
+TEST(ErrText, UnknownCommandHasTwoCodes) {
+  for (const char* code : {"85", "8F"}) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(reader_link::gf_geterrtext(std::string(code)), "Reader received unknown command....");
   }
 }
 

@@ -1,9 +1,7 @@
 // Read Blocks and Write through the page's buttons against the simulated
 // reader: what goes on the line, what the log box gets, and the sound.
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <filesystem>
-#include <fstream>
 
 #include "reader_window_fixture.h"
 
@@ -22,17 +20,10 @@ std::string command_text_of(const std::string& frame_hex) {
   return frame_hex.substr(2, frame_hex.size() - 6);
 }
 
-bool is_time(const std::string& text) {
-  static const QRegularExpression form(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
-  return form.match(QString::fromStdString(text)).hasMatch();
-}
-
-// The first line of a block of result lines: its fixed start and the time.
-void expect_heading(const std::string& line, const std::string& start) {
-  ASSERT_EQ(line.size(), start.size() + 8) << line;
-  EXPECT_EQ(line.substr(0, start.size()), start);
-  EXPECT_TRUE(is_time(line.substr(start.size()))) << line;
-}
+// The first line of a block of result lines: its fixed start and the
+// time of day, as log_lines() marks it.
+const std::string success_heading = "Success..  hh:mm:ss";
+const std::string failure_heading = "False    hh:mm:ss";
 
 class blocks : public reader_window {
  protected:
@@ -85,7 +76,7 @@ TEST_F(blocks, ReadBlocksSendsTheModeOfTheReadBandAndLogsCardNumberAndData) {
               std::string("000A20") + r.mode + "0100FFFFFFFFFFFF");
     const auto lines = log_lines();
     ASSERT_EQ(lines.size(), 4u);
-    expect_heading(lines[0], "Success..  ");
+    EXPECT_EQ(lines[0], success_heading);
     EXPECT_EQ(lines[1], "Card Number:" + uid_hex());
     EXPECT_EQ(lines[2], "Card Data:" + block_hex(0));
     EXPECT_EQ(lines[3], "");
@@ -109,7 +100,7 @@ TEST_F(blocks, WriteSendsTheModeOfTheWriteBandAndTheDataOnce) {
     EXPECT_EQ(block_hex(4), data);
     const auto lines = log_lines();
     ASSERT_EQ(lines.size(), 3u);
-    expect_heading(lines[0], "Success..  ");
+    EXPECT_EQ(lines[0], success_heading);
     EXPECT_EQ(lines[1], "Card Number:" + uid_hex());
     EXPECT_EQ(lines[2], "");
   }
@@ -150,14 +141,14 @@ TEST_F(blocks, FailuresLogTheReasonInThreeLines) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     window->mle_1.set_text("");
-    silent = r.what == cause::silence;
+    replies = r.what == cause::silence ? reader_reply::none : reader_reply::from_the_card;
     card.set_s50_present(r.what != cause::no_card);
     choose(page().ddlb_6, r.what == cause::wrong_key ? 2 : 3);
     if (r.what == cause::unknown_code) line.answer_any({sim::hf_frame(0x01, {0x42}), 0ms});
     click(page().cb_14);
     const auto lines = log_lines();
     ASSERT_EQ(lines.size(), 3u);
-    expect_heading(lines[0], "False    ");
+    EXPECT_EQ(lines[0], failure_heading);
     EXPECT_EQ(lines[1], r.reason);
     EXPECT_EQ(lines[2], "");
   }
@@ -204,29 +195,17 @@ TEST_F(blocks, RefusedWriteDataShowsTheBoxAndSendsNothing) {
 }
 
 // The sound goes to an ALSA "default" device that writes what it plays to
-// a file (ALSA reads its whole configuration from ALSA_CONFIG_PATH).
+// a file.
 class sound : public blocks {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "s50-sound.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    played = dir / "played.raw";
-    const fs::path config = dir / "asound.conf";
-    std::ofstream(config) << "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \""
-                          << played.string() << "\"\n  format \"raw\"\n}\n";
-    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
     ASSERT_TRUE(fs::exists("Beep.wav")) << "the tests run in the folder of the program's files";
     blocks::SetUp();
-  }
-  void TearDown() override {
-    blocks::TearDown();
-    unsetenv("ALSA_CONFIG_PATH");
-    fs::remove_all(dir);
+    played = use_sound_file_device();
   }
   bool sound_played() const { return fs::exists(played) && fs::file_size(played) > 0; }
 
-  fs::path dir, played;
+  fs::path played;
 };
 
 TEST_F(sound, OnlyAGoodReadWithBeepOnPlaysTheSound) {

@@ -89,7 +89,7 @@ TEST_F(reader_window, ListsHoldTheirItemsWithTheStartingSelection) {
     blocks.push_back({digits[b / 16], digits[b % 16]});
   }
   const std::vector<std::string> counts{"01", "02", "03", "04"};
-  const std::vector<std::string> keys{"A0A1A2A3A4A5", "B0B1B2B3B4B5", "FFFFFFFFFFFF"};
+  const std::vector<std::string> block_keys{"A0A1A2A3A4A5", "B0B1B2B3B4B5", "FFFFFFFFFFFF"};
   const std::vector<std::string> intervals{"0.25", "0.5", "1", "2", "3", "4",
                                            "5",    "6",   "7", "8", "9"};
   struct list {
@@ -99,9 +99,12 @@ TEST_F(reader_window, ListsHoldTheirItemsWithTheStartingSelection) {
     const char* selected;
   };
   const list lists[] = {
-      {&p.ddlb_4, "ddlb_4", &blocks, "00"},         {&p.ddlb_5, "ddlb_5", &counts, "01"},
-      {&p.ddlb_6, "ddlb_6", &keys, "FFFFFFFFFFFF"}, {&p.ddlb_7, "ddlb_7", &blocks, "00"},
-      {&p.ddlb_8, "ddlb_8", &counts, "01"},         {&p.ddlb_9, "ddlb_9", &keys, "FFFFFFFFFFFF"},
+      {&p.ddlb_4, "ddlb_4", &blocks, "00"},
+      {&p.ddlb_5, "ddlb_5", &counts, "01"},
+      {&p.ddlb_6, "ddlb_6", &block_keys, "FFFFFFFFFFFF"},
+      {&p.ddlb_7, "ddlb_7", &blocks, "00"},
+      {&p.ddlb_8, "ddlb_8", &counts, "01"},
+      {&p.ddlb_9, "ddlb_9", &block_keys, "FFFFFFFFFFFF"},
       {&p.ddlb_12, "ddlb_12", &intervals, "1"},
   };
   for (const auto& l : lists) {

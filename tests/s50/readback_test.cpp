@@ -1,5 +1,6 @@
 // The configuration read-back that Open ends with, the Beep box, and the
 // reply reader they share, against the simulated reader.
+#include "link/guo.h"
 #include "reader_window_fixture.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST_F(readback, ConfigurationPairsSetBeepModeAndReceiver) {
 
 TEST_F(readback, NoReplyKeepsWhatWasShown) {
   open_window();
-  silent = true;
+  replies = reader_reply::none;
   // A state the read-back would change if it had an answer.
   window->tp_1.cbx_1.set_checked(false);
   window->ib_beep = false;
@@ -160,7 +161,7 @@ TEST_F(readback, AnythingButTheAcknowledgementFlipsTheBeepBoxBack) {
       window->ib_beep = was_checked;
       messages.clear();
       line.clear_received();
-      silent = !r.reply;
+      replies = r.reply ? reader_reply::from_the_card : reader_reply::none;
       if (r.reply) line.answer_any({*r.reply, 0ms});
       click(window->tp_1.cbx_1);
       EXPECT_EQ(frames_sent(), strings{was_checked ? "0200020E020E03" : "0200020E010D03"});
@@ -187,9 +188,9 @@ TEST_F(readback, ReplyReaderTakesEveryWaitingByteWhateverTheCount) {
   arrive(sim::hex("02 00 02 00 80 82 03"));
   EXPECT_EQ(window->wf_getre(0), "");
   EXPECT_EQ(window->wf_getre(-1), "");
-  EXPECT_EQ(reader_link::guo->u232_iqueue(port), 7) << "nothing was read";
+  EXPECT_EQ(waiting(), 7) << "nothing was read";
   EXPECT_EQ(window->wf_getre(3), "002000002000128130003");
-  EXPECT_EQ(reader_link::guo->u232_iqueue(port), 0);
+  EXPECT_EQ(waiting(), 0);
 }
 
 }  // namespace

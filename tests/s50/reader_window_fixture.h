@@ -1,33 +1,15 @@
-// hfdemo's main window with the S50/S70 page and the card-frame receiver,
-// on a pseudo-terminal whose far end is the simulated 13.56 MHz reader,
-// through the real serial library.  Message boxes are recorded.
+// The S50/S70 tests' window: hfdemo's whole window on the simulated reader
+// (tests/support/hfdemo_window.h), with the S50/S70 page in front.
 #pragma once
 
 #include <QTest>
-#include <atomic>
 #include <chrono>
-#include <memory>
-#include <optional>
-#include <string>
-#include <thread>
-#include <vector>
 
-#include <gtest/gtest.h>
-
-#include "hfdemo/app/globals.h"
-#include "hfdemo/app/w_main_jh.h"
 #include "hfdemo/s50/tp_2.h"
 #include "hfdemo/s50/uo_time_zd.h"
-#include "link/guo.h"
 #include "tests/support/clicks.h"
-#include "tests/support/dropdown_keys.h"
-#include "tests/support/log_lines.h"
-#include "tests/support/recorded_message.h"
-#include "tests/support/recorders.h"
-#include "tests/support/serial_library.h"
-#include "tools/sim/bytes.h"
-#include "tools/sim/hf_card_reader.h"
-#include "tools/sim/scripted_reader.h"
+#include "tests/support/dropdown_choice.h"
+#include "tests/support/hfdemo_window.h"
 
 namespace s50_test {
 
@@ -39,109 +21,11 @@ using test_support::message;
 
 inline const message command_failure{"Error", "Command FAILURE...."};
 
-// The log box's text as its lines (CR LF ends a line); the last, empty
-// piece after the final line end is left out.
-inline std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines = test_support::crlf_pieces(text);
-  if (lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
-class reader_window : public testing::Test {
+class reader_window : public test_support::hfdemo_window {
  protected:
-  static constexpr int port = 5;
+  int front_page() const override { return 2; }
 
-  void SetUp() override {
-    test_support::use_serial_library(API232_PATH);
-    test_support::use_ports("COM5=" + line.device());
-    test_support::record_messages(messages);
-    // The card reader answers unless a test refuses: then every command
-    // gets the reader's failure reply.
-    line.on_frame([this](const sim::frame& command) -> std::optional<sim::reply> {
-      if (refusing) return sim::reply{sim::hf_frame(0x01, {0x81}), 0ms};
-      if (silent) return std::nullopt;
-      return card.respond(command);
-    });
-  }
-
-  void TearDown() override {
-    close_window();
-    line.on_frame(nullptr);
-    test_support::stop_recording();
-    test_support::restore_serial_library();
-  }
-
-  // The window after its open event, on the S50/S70 page.
-  hfdemo::app::w_main_jh& open_window() {
-    close_window();
-    hfdemo::app::window_parts parts;
-    parts.tp_2 = [](hfdemo::app::card_page_services& s) {
-      return std::make_unique<hfdemo::s50::tp_2>(s);
-    };
-    parts.iuo_zd = [](common::scan_output& out) {
-      return std::make_unique<hfdemo::s50::uo_time_zd>(out);
-    };
-    window = std::make_unique<hfdemo::app::w_main_jh>(std::move(parts));
-    window->open_window();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->tab_1.select_tab(2);
-    return *window;
-  }
-
-  // Open: the port opens and the configuration read-back runs against the
-  // reader.  What went on the line and the log are forgotten afterwards.
-  hfdemo::app::w_main_jh& open_port() {
-    if (!window) open_window();
-    click(window->tp_1.cb_1);
-    EXPECT_TRUE(window->ib_open);
-    line.clear_received();
-    window->mle_1.set_text("");
-    return *window;
-  }
-
-  void close_window() {
-    if (window && window->ib_open) reader_link::guo->u232_close(port);
-    window.reset();
-  }
-
-  hfdemo::s50::tp_2& page() { return static_cast<hfdemo::s50::tp_2&>(*window->tp_2); }
-  hfdemo::s50::uo_time_zd& receiver() {
-    return static_cast<hfdemo::s50::uo_time_zd&>(*window->iuo_zd);
-  }
-
-  std::vector<std::string> log_lines() const { return lines_of(window->mle_1.text()); }
-
-  // The command frames the reader got, as hex text.
-  std::vector<std::string> frames_sent() const {
-    std::vector<std::string> hex;
-    for (const auto& f : line.frames()) hex.push_back(sim::to_hex(f));
-    return hex;
-  }
-
-  // Sends bytes as the reader does by itself and waits until they wait at
-  // the program's port (on top of what already waits there).
-  void arrive(const sim::frame& bytes) {
-    const std::int32_t before = std::max(0, reader_link::guo->u232_iqueue(port));
-    line.send(bytes);
-    ASSERT_TRUE(line.wait_sent(2s));
-    ASSERT_TRUE(waiting_reaches(before + static_cast<std::int32_t>(bytes.size())));
-  }
-
-  static bool waiting_reaches(std::int32_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (reader_link::guo->u232_iqueue(port) < count) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
-
-  sim::scripted_reader line{sim::family::hf};
-  sim::hf_card_reader card;
-  std::atomic<bool> refusing{false};
-  std::atomic<bool> silent{false};
-  std::unique_ptr<hfdemo::app::w_main_jh> window;
-  std::vector<message> messages;
+  hfdemo::s50::tp_2& page() { return s50(); }
 };
 
 }  // namespace s50_test

@@ -1,8 +1,10 @@
 // The card-frame receiver against the simulated reader: reads cut into
 // frames across ticks, the lines it logs, and the keys it types.
+#include "hfdemo/app/globals.h"
 #include "link/hex.h"
 #include "reader_window_fixture.h"
 #include "runtime/keybd_event.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/time_stamps.h"
 
 namespace {
@@ -11,7 +13,7 @@ using namespace std::chrono_literals;
 using hfdemo::app::gi_index;
 using s50_test::click;
 using s50_test::reader_window;
-using test_support::is_time_stamp;
+using test_support::time_stamp_form;
 using strings = std::vector<std::string>;
 
 class receiver_ticks : public reader_window {
@@ -22,7 +24,6 @@ class receiver_ticks : public reader_window {
     ASSERT_FALSE(window->iuo_zd->running());
   }
   void TearDown() override {
-    runtime::install_keystroke_recorder(nullptr);
     gi_index = 6;
     reader_window::TearDown();
   }
@@ -31,19 +32,20 @@ class receiver_ticks : public reader_window {
   void tick(const char* spaced_bytes) {
     const sim::frame bytes = sim::hex(spaced_bytes);
     if (!bytes.empty()) arrive(bytes);
-    receiver().timer();
+    receiver_tick();
   }
 
-  // The logged lines as card number and separator, with the time checked.
+  // The card numbers of the logged lines, each line checked to be a scan
+  // line: the number, the separator and the time stamp.
   strings logged(const std::string& separator) {
+    const std::string tail = separator + time_stamp_form;
     strings numbers;
     for (const std::string& l : log_lines()) {
-      const auto at = l.find(separator);
-      if (at == std::string::npos || !is_time_stamp(l.substr(at + separator.size()))) {
+      if (!l.ends_with(tail)) {
         ADD_FAILURE() << "not a scan line: " << l;
         continue;
       }
-      numbers.push_back(l.substr(0, at));
+      numbers.push_back(l.substr(0, l.size() - tail.size()));
     }
     return numbers;
   }
@@ -65,7 +67,7 @@ TEST_F(receiver_ticks, EachWholeFrameGivesOneLineAcrossTicks) {
        {"44332211", "912A0F4B"}},
       {"garbage before a frame", {"FF 00 03 02 11 22 33 44 55 03"}, {"44332211"}},
       {"a stray end byte gives no empty line", {"02 11 22 33 44 55 03 03"}, {"44332211"}},
-      {"a kept piece is dropped after an empty tick",
+      {"a kept frame start is dropped after an empty tick",
        {"02 11 22", "", "33 44 55 03", "02 4B 0F 2A 91 F5 03"},
        {"912A0F4B"}},
       {"a read neither starting nor ending a frame", {"11 22 33"}, {}},
@@ -98,10 +100,13 @@ TEST_F(receiver_ticks, SeparatorsFollowTheSeparatorList) {
 // While the window is hidden for wedge operation the line is typed, then
 // Enter; nothing is logged.
 TEST_F(receiver_ticks, HiddenForTheWedgeTheLineIsTypedWithEnter) {
-  std::vector<std::int32_t> downs;  // keys going down, Shift left out
-  runtime::install_keystroke_recorder([&](const runtime::key_event& e) {
-    if (!e.up && e.vk != 16) downs.push_back(e.vk);
-  });
+  // The keys going down, Shift left out.
+  const auto downs_of = [](const std::vector<runtime::key_event>& events) {
+    std::vector<std::int32_t> downs;
+    for (const runtime::key_event& e : events)
+      if (!e.up && e.vk != 16) downs.push_back(e.vk);
+    return downs;
+  };
   const std::int32_t tab = 9, enter = 13;
   struct row {
     const char* name;
@@ -115,8 +120,9 @@ TEST_F(receiver_ticks, HiddenForTheWedgeTheLineIsTypedWithEnter) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     gi_index = r.index;
-    downs.clear();
+    keys.clear();
     tick("02 11 22 33 44 55 03 02 4B 0F 2A 91 F5 03");
+    const std::vector<std::int32_t> downs = downs_of(keys);
     EXPECT_EQ(window->mle_1.text(), "");
     // Per line: the number's eight keys, the separator, the 19 keys of
     // "hh:mm:ss dd/mm/yyyy", Enter.
@@ -157,10 +163,7 @@ TEST_F(reader_window, InitiativeLogsTheCardFramesTheReaderSends) {
   ASSERT_TRUE(window->iuo_zd->running());
   line.send(card.card_frame());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !log_lines().empty(); }, 5000));
-  const strings lines = log_lines();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].substr(0, 10), "912A0F4B\t\t");
-  EXPECT_TRUE(is_time_stamp(lines[0].substr(10)));
+  EXPECT_EQ(log_lines(), strings{test_support::scan_line("912A0F4B", "\t\t")});
   click(page().rb_1);
   EXPECT_FALSE(window->iuo_zd->running());
 }

@@ -79,9 +79,9 @@ class scan_modes : public reader_window {
   void run(const row& r, bool refused) {
     SCOPED_TRACE(std::string(name_of(r.click)) + " from " + name_of(r.from));
     enter(r.from);
-    refusing = refused;
+    replies = refused ? reader_reply::failure : reader_reply::from_the_card;
     click(button(r.click));
-    refusing = false;
+    replies = reader_reply::from_the_card;
     EXPECT_EQ(frames_sent(), r.frames);
     EXPECT_EQ(messages, refused ? std::vector<message>{command_failure} : std::vector<message>{});
     expect_state(r.state);
@@ -181,7 +181,7 @@ TEST_F(scan_modes, KeyingFromInitiativeSendsTheOffFrameOnlyAfterTheFirstReply) {
 
 TEST_F(scan_modes, NoByteWaitingGivesTheBoxWithoutARead) {
   enter(passive);
-  silent = true;
+  replies = reader_reply::none;
   click(button(initiative));
   EXPECT_EQ(messages, std::vector<message>{command_failure});
   expect_state({1, false, false, passive});

@@ -4,19 +4,11 @@
 
 namespace test_support {
 
-namespace {
-
-const std::regex& time_stamp() {
-  static const std::regex form(R"(\d\d:\d\d:\d\d \d\d/\d\d/\d{4})");
-  return form;
-}
-
-}  // namespace
-
-bool is_time_stamp(const std::string& text) { return std::regex_match(text, time_stamp()); }
-
-std::string mark_time_stamps(const std::string& text, const std::string& mark) {
-  return std::regex_replace(text, time_stamp(), mark);
+std::string mark_times(const std::string& text) {
+  static const std::regex time_stamp(R"(\d\d:\d\d:\d\d \d\d/\d\d/\d{4})");
+  static const std::regex time_of_day(R"(\d\d:\d\d:\d\d)");
+  return std::regex_replace(std::regex_replace(text, time_stamp, time_stamp_form), time_of_day,
+                            time_of_day_form);
 }
 
 }  // namespace test_support

@@ -1,14 +1,16 @@
 // "Open port": the connection test that follows the opening.  Only the
 // exact answer "000000" keeps the port open; anything else closes it again
 // with "Connection Fail!".
-#include "tests/trpdemo/trp_fixture.h"
+#include "link/guo.h"
+#include "tests/support/trpdemo_window.h"
+#include "trpdemo/uo_time.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using trpdemo_test::message;
-using trpdemo_test::trp_window;
-using Connection = trp_window;
+using test_support::message;
+using test_support::trpdemo_window;
+using Connection = trpdemo_window;
 
 TEST_F(Connection, OnlyTheExactAnswerPasses) {
   struct {
@@ -40,11 +42,11 @@ TEST_F(Connection, OnlyTheExactAnswerPasses) {
     if (c.passes) {
       EXPECT_EQ(window->cb_1.text(), "Close Port");
       EXPECT_TRUE(messages.empty());
-      EXPECT_EQ(frames(), (std::vector<std::string>{"000000", "070007"}));
+      EXPECT_EQ(frames_sent(), (std::vector<std::string>{"000000", "070007"}));
     } else {
       EXPECT_EQ(window->cb_1.text(), "Open port");
       EXPECT_EQ(messages, (std::vector<message>{{"Error", "Connection Fail!"}}));
-      EXPECT_EQ(frames(), (std::vector<std::string>{"000000"})) << "no read-back";
+      EXPECT_EQ(frames_sent(), (std::vector<std::string>{"000000"})) << "no read-back";
       // Closed again: it opens for anyone.
       EXPECT_EQ(reader_link::guo->u232_open(port), 0);
     }
@@ -60,7 +62,7 @@ TEST_F(Connection, ASecondTryRunsTheWholeSequenceAgain) {
   ASSERT_FALSE(window->ib_open);
   click(window->cb_1);
   EXPECT_TRUE(window->ib_open);
-  EXPECT_EQ(frames(), (std::vector<std::string>{"000000", "000000", "070007"}));
+  EXPECT_EQ(frames_sent(), (std::vector<std::string>{"000000", "000000", "070007"}));
 }
 
 TEST_F(Connection, ClosePortStopsTheReceiverAndDisablesTheWedge) {

@@ -1,15 +1,18 @@
 // The reader's error reply to each command the window sends, and what the
 // user then sees and what stays as it was.
+#include <QTest>
 #include <functional>
 
-#include "tests/trpdemo/trp_fixture.h"
+#include "link/guo.h"
+#include "tests/support/trpdemo_window.h"
+#include "trpdemo/uo_time.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using trpdemo_test::message;
-using trpdemo_test::trp_window;
-using ErrorReply = trp_window;
+using test_support::message;
+using test_support::trpdemo_window;
+using ErrorReply = trpdemo_window;
 
 TEST_F(ErrorReply, EachCommandShowsItsMessageAndChangesNoControl) {
   struct {
@@ -21,7 +24,7 @@ TEST_F(ErrorReply, EachCommandShowsItsMessageAndChangesNoControl) {
   } const cases[] = {
       {"Read Data", 0x01, [&](trpdemo::w_main& w) { click(w.cb_5); }, "Read Data Fail!",
        [&](const trpdemo::w_main& w) {
-         EXPECT_EQ(frames(), (std::vector<std::string>{"04010104"})) << "no beep pair";
+         EXPECT_EQ(frames_sent(), (std::vector<std::string>{"04010104"})) << "no beep pair";
          EXPECT_EQ(w.mle_1.text(), "");
        }},
       {"Write Data", 0x01,

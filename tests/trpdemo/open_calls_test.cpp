@@ -1,14 +1,26 @@
 // The serial calls of Open port, Close Port and Exit, in order, through the
 // recording serial library.
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "link/guo.h"
+#include "tests/support/clicks.h"
+#include "tests/support/dropdown_choice.h"
+#include "tests/support/recorded_message.h"
+#include "tests/support/recorders.h"
 #include "tests/support/recording_library.h"
-#include "tests/trpdemo/trp_fixture.h"
+#include "tests/support/serial_library.h"
+#include "tools/sim/bytes.h"
+#include "trpdemo/w_main.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using trpdemo_test::message;
+using test_support::message;
 
 // The calls other than the queue and byte polls, which vary with timing.
 // (What follows a reply is taken byte by byte too, so that a scan among it
@@ -146,7 +158,7 @@ TEST_F(OpenCalls, ClosePortAndExitGoToThePortThatWasOpened) {
     click(w.cb_1);
     ASSERT_TRUE(w.ib_open);
 
-    trpdemo_test::choose_item(w.ddlb_1, 2);
+    test_support::choose(w.ddlb_1, 2);
     recording_api232_reset();
     click(w.cb_5);  // Read Data
     EXPECT_EQ(test_support::recorded_calls("sio_putch").front(), "sio_putch(9,4)")
@@ -159,7 +171,7 @@ TEST_F(OpenCalls, ClosePortAndExitGoToThePortThatWasOpened) {
       EXPECT_FALSE(w.isVisible()) << "Exit closes the window";
       continue;
     }
-    trpdemo_test::choose_item(w.ddlb_1, 1);
+    test_support::choose(w.ddlb_1, 1);
     recording_api232_reset();
     click(w.cb_1);
     EXPECT_EQ(recorded_calls().front(), "sio_open(5)");

@@ -1,14 +1,16 @@
 // Read Data and Write Data in the Read/Write mode: the frames on the line,
 // the beep pair, what the log gets with the options as ticked, and the
 // messages.
-#include "tests/trpdemo/trp_fixture.h"
+#include <QTest>
+#include "link/guo.h"
+#include "tests/support/trpdemo_window.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using trpdemo_test::message;
-using trpdemo_test::trp_window;
-using Pages = trp_window;
+using test_support::message;
+using test_support::trpdemo_window;
+using Pages = trpdemo_window;
 
 const std::vector<std::string> kBeepPair{"06010106", "06010007"};
 
@@ -23,9 +25,9 @@ TEST_F(Pages, ReadDataSendsThePageAndLogsItsEightBytes) {
     const char* frame;
     const char* logged;
   } const cases[] = {
-      {1, "04010104", "01A1A2A3A4A5A6A7\t<time>\r\n"},
-      {5, "04010500", "05A1A2A3A4A5A6A7\t<time>\r\n"},
-      {17, "04011114", "11A1A2A3A4A5A6A7\t<time>\r\n"},
+      {1, "04010104", "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"},
+      {5, "04010500", "05A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"},
+      {17, "04011114", "11A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"},
   };
   trpdemo::w_main& w = open_port();
   for (const auto& c : cases) {
@@ -35,7 +37,7 @@ TEST_F(Pages, ReadDataSendsThePageAndLogsItsEightBytes) {
     choose(w.ddlb_4, c.page);
     EXPECT_TRUE(line.received().empty()) << "choosing a page in Read/Write sends nothing";
     click(w.cb_5);
-    EXPECT_EQ(frames(), then({c.frame}, kBeepPair));
+    EXPECT_EQ(frames_sent(), then({c.frame}, kBeepPair));
     EXPECT_EQ(log(), c.logged);
   }
   EXPECT_EQ(reader.beep_commands(), 6);
@@ -50,13 +52,14 @@ TEST_F(Pages, ReadDataFollowsBeepTimeStampEnterAndTheSeparator) {
     bool beeps;
     const char* logged;
   } const cases[] = {
-      {"everything ticked, Tab", true, true, true, 6, true, "01A1A2A3A4A5A6A7\t<time>\r\n"},
-      {"Beep unticked", false, true, true, 6, false, "01A1A2A3A4A5A6A7\t<time>\r\n"},
+      {"everything ticked, Tab", true, true, true, 6, true,
+       "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"},
+      {"Beep unticked", false, true, true, 6, false, "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"},
       {"TimeStamp unticked", true, false, true, 6, true, "01A1A2A3A4A5A6A7\r\n"},
-      {"Enter unticked", true, true, false, 6, true, "01A1A2A3A4A5A6A7\t<time>"},
+      {"Enter unticked", true, true, false, 6, true, "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy"},
       {"nothing ticked", false, false, false, 6, false, "01A1A2A3A4A5A6A7"},
-      {"separator Comma", true, true, true, 1, true, "01A1A2A3A4A5A6A7,<time>\r\n"},
-      {"separator Enter", true, true, true, 7, true, "01A1A2A3A4A5A6A7\r<time>\r\n"},
+      {"separator Comma", true, true, true, 1, true, "01A1A2A3A4A5A6A7,hh:mm:ss dd/mm/yyyy\r\n"},
+      {"separator Enter", true, true, true, 7, true, "01A1A2A3A4A5A6A7\rhh:mm:ss dd/mm/yyyy\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,7 +69,7 @@ TEST_F(Pages, ReadDataFollowsBeepTimeStampEnterAndTheSeparator) {
     if (!c.time_stamp) click(w.cbx_1);
     if (!c.enter) click(w.cbx_2);
     click(w.cb_5);
-    EXPECT_EQ(frames(),
+    EXPECT_EQ(frames_sent(),
               c.beeps ? then({"04010104"}, kBeepPair) : std::vector<std::string>{"04010104"});
     EXPECT_EQ(log(), c.logged);
     EXPECT_TRUE(messages.empty());
@@ -81,7 +84,7 @@ TEST_F(Pages, ALeadingLinkTestAnswerIsDroppedFromTheReply) {
   reply.insert(reply.end(), page.begin(), page.end());
   line.answer(sim::hex("04010104"), {reply, 0ms});
   click(w.cb_5);
-  EXPECT_EQ(log(), "0011223344556677\t<time>\r\n");
+  EXPECT_EQ(log(), "0011223344556677\thh:mm:ss dd/mm/yyyy\r\n");
 }
 
 TEST_F(Pages, WithoutAReplyReadAndWriteFail) {
@@ -89,7 +92,7 @@ TEST_F(Pages, WithoutAReplyReadAndWriteFail) {
   line.on_frame(nullptr);
   click(w.cb_5);
   EXPECT_EQ(messages, (std::vector<message>{{"Error", "Read Data Fail!"}}));
-  EXPECT_EQ(frames(), (std::vector<std::string>{"04010104"})) << "no beep pair";
+  EXPECT_EQ(frames_sent(), (std::vector<std::string>{"04010104"})) << "no beep pair";
   EXPECT_EQ(w.mle_1.text(), "") << "nothing logged";
 
   messages.clear();
@@ -155,7 +158,7 @@ TEST_F(Pages, WriteDataGoesToTheChosenPage) {
   choose(w.ddlb_4, 17);
   QTest::keyClicks(&w.sle_2, "8899AABBCCDDEEFF");
   click(w.cb_4);
-  EXPECT_EQ(frames(), (std::vector<std::string>{"0309118899AABBCCDDEEFF1B"}));
+  EXPECT_EQ(frames_sent(), (std::vector<std::string>{"0309118899AABBCCDDEEFF1B"}));
   EXPECT_EQ(reader.page_data(17),
             (sim::trp_reader::page{0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF}));
 }

@@ -1,14 +1,16 @@
 // The read-back of the reader's scan configuration after the connection
 // test: page, mode, scan kind and beep taken over into the controls, the
 // receiver started in the scan modes; and the replies that are refused.
-#include "tests/trpdemo/trp_fixture.h"
+#include "link/guo.h"
+#include "tests/support/trpdemo_window.h"
+#include "trpdemo/uo_time.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using trpdemo_test::message;
-using trpdemo_test::trp_window;
-using ReadBack = trp_window;
+using test_support::message;
+using test_support::trpdemo_window;
+using ReadBack = trpdemo_window;
 
 struct controls_state {
   bool read_only;  // rb_1 checked (else rb_2)
@@ -73,7 +75,7 @@ TEST_F(ReadBack, TheConfigurationByteSetsTheControls) {
     EXPECT_EQ(window->cb_1.text(), "Close Port");
     expect_state(*window, c.after);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(frames(), (std::vector<std::string>{"000000", "070007"}))
+    EXPECT_EQ(frames_sent(), (std::vector<std::string>{"000000", "070007"}))
         << "controls set by the read-back send nothing";
     reader_link::guo->u232_close(port);
   }

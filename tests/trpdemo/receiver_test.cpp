@@ -3,13 +3,15 @@
 // without its line end waits for the next tick.
 #include <functional>
 
-#include "tests/trpdemo/trp_fixture.h"
+#include "link/guo.h"
+#include "tests/support/trpdemo_window.h"
+#include "trpdemo/uo_time.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using trpdemo_test::trp_window;
-using Receiver = trp_window;
+using test_support::trpdemo_window;
+using Receiver = trpdemo_window;
 
 struct tick_step {
   std::string arriving;  // sent by the reader before the tick; "" for nothing
@@ -23,42 +25,53 @@ TEST_F(Receiver, EachScanIsOneItem) {
     int separator;
     std::vector<tick_step> ticks;
   } const cases[] = {
-      {"one scan", true, true, 6, {{"01A1A2A3A4A5A6A7\r\n", "01A1A2A3A4A5A6A7\t<time>\r\n"}}},
+      {"one scan",
+       true,
+       true,
+       6,
+       {{"01A1A2A3A4A5A6A7\r\n", "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"}}},
       {"two scans in a tick",
        true,
        true,
        6,
-       {{"AAAA\r\nBBBB\r\n", "AAAA\t<time>\r\nBBBB\t<time>\r\n"}}},
+       {{"AAAA\r\nBBBB\r\n", "AAAA\thh:mm:ss dd/mm/yyyy\r\nBBBB\thh:mm:ss dd/mm/yyyy\r\n"}}},
       {"a scan split over two ticks",
        true,
        true,
        6,
-       {{"01A1A2A3", ""}, {"A4A5A6A7\r\n", "01A1A2A3A4A5A6A7\t<time>\r\n"}}},
+       {{"01A1A2A3", ""}, {"A4A5A6A7\r\n", "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n"}}},
       {"a line end split from its CR",
        true,
        true,
        6,
-       {{"AAAA\r", ""}, {"\nBBBB\r\n", "AAAA\t<time>\r\nBBBB\t<time>\r\n"}}},
+       {{"AAAA\r", ""},
+        {"\nBBBB\r\n", "AAAA\thh:mm:ss dd/mm/yyyy\r\nBBBB\thh:mm:ss dd/mm/yyyy\r\n"}}},
       {"bytes without a line end, then a tick with nothing",
        true,
        true,
        6,
-       {{"AAAA", ""}, {"", "AAAA\t<time>\r\n"}, {"", "AAAA\t<time>\r\n"}}},
+       {{"AAAA", ""},
+        {"", "AAAA\thh:mm:ss dd/mm/yyyy\r\n"},
+        {"", "AAAA\thh:mm:ss dd/mm/yyyy\r\n"}}},
       {"a byte 0 adds nothing",
        true,
        true,
        6,
-       {{std::string("AA\0BB\r\n", 7), "AABB\t<time>\r\n"}}},
-      {"an & in the data takes the tab", true, true, 6, {{"AA&BB\r\n", "AA\tBB&<time>\r\n"}}},
+       {{std::string("AA\0BB\r\n", 7), "AABB\thh:mm:ss dd/mm/yyyy\r\n"}}},
+      {"an & in the data takes the tab",
+       true,
+       true,
+       6,
+       {{"AA&BB\r\n", "AA\tBB&hh:mm:ss dd/mm/yyyy\r\n"}}},
       {"TimeStamp and Enter unticked",
        false,
        false,
        6,
        {{"AAAA\r\n", "AAAA"}, {"BBBB\r\n", "AAAABBBB"}}},
-      {"a tick with only CR LF", true, true, 6, {{"\r\n", "\t<time>\r\n"}}},
+      {"a tick with only CR LF", true, true, 6, {{"\r\n", "\thh:mm:ss dd/mm/yyyy\r\n"}}},
       {"only CR LF without TimeStamp", false, true, 6, {{"\r\n", "\r\n"}}},
-      {"separator Enter", true, true, 7, {{"AAAA\r\n", "AAAA\r<time>\r\n"}}},
-      {"separator Comma, no Enter", true, false, 1, {{"AAAA\r\n", "AAAA,<time>"}}},
+      {"separator Enter", true, true, 7, {{"AAAA\r\n", "AAAA\rhh:mm:ss dd/mm/yyyy\r\n"}}},
+      {"separator Comma, no Enter", true, false, 1, {{"AAAA\r\n", "AAAA,hh:mm:ss dd/mm/yyyy"}}},
       {"a tick with nothing", true, true, 6, {{"", ""}}},
   };
   for (const auto& c : cases) {
@@ -99,12 +112,12 @@ TEST_F(Receiver, ARestWaitingWhenTheReceiverStopsIsNotJoinedToTheNextRun) {
     ASSERT_EQ(log(), "");
     c.stop(w);
     ASSERT_FALSE(w.iuo->running());
-    EXPECT_EQ(log(), "AAAA\t<time>\r\n");
+    EXPECT_EQ(log(), "AAAA\thh:mm:ss dd/mm/yyyy\r\n");
     c.restart(w);
     ASSERT_TRUE(w.iuo->running());
     arrive("CCCC\r\n");
     tick();
-    EXPECT_EQ(log(), "AAAA\t<time>\r\nCCCC\t<time>\r\n");
+    EXPECT_EQ(log(), "AAAA\thh:mm:ss dd/mm/yyyy\r\nCCCC\thh:mm:ss dd/mm/yyyy\r\n");
     reader_link::guo->u232_close(port);
   }
 }
@@ -118,7 +131,8 @@ TEST_F(Receiver, TheReadersOwnScansAreLogged) {
   ASSERT_TRUE(line.wait_sent(2s));
   wait_queued(2 * 18);
   tick();
-  EXPECT_EQ(log(), "123456789ABCDEF0\t<time>\r\n123456789ABCDEF0\t<time>\r\n");
+  EXPECT_EQ(log(),
+            "123456789ABCDEF0\thh:mm:ss dd/mm/yyyy\r\n123456789ABCDEF0\thh:mm:ss dd/mm/yyyy\r\n");
 }
 
 }  // namespace

@@ -1,20 +1,22 @@
 // Read Only and Read/Write, the scan kind list, the page list and the Beep
 // box: the configuration byte each sends and the controls and receiver
 // after it.
-#include "tests/trpdemo/trp_fixture.h"
+#include "tests/support/dropdown_choice.h"
+#include "tests/support/trpdemo_window.h"
+#include "trpdemo/uo_time.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using trpdemo_test::message;
-using trpdemo_test::trp_window;
-using ScanSettings = trp_window;
+using test_support::message;
+using test_support::trpdemo_window;
+using ScanSettings = trpdemo_window;
 
 TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
   trpdemo::w_main& w = open_port();
 
   click(w.rb_1);
-  EXPECT_EQ(frames(), (std::vector<std::string>{"0501A1A5"}));
+  EXPECT_EQ(frames_sent(), (std::vector<std::string>{"0501A1A5"}));
   EXPECT_EQ(reader.scan_config(), 0xA1);
   EXPECT_EQ(w.il_mode, 2);
   EXPECT_TRUE(w.iuo->running());
@@ -31,7 +33,8 @@ TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
   } const steps[] = {
       {"Beep unticked", [&] { click(w.cbx_3); }, "05012125", 2},
       {"Continuous Scan", [&] { choose(w.ddlb_3, 2); }, "05016165", 3},
-      {"page 17", [&] { choose(w.ddlb_4, 17); }, "05017175", 3},
+      // With the keys every page on the way would send its own byte.
+      {"page 17", [&] { test_support::choose_with_mouse(w.ddlb_4, 17); }, "05017175", 3},
       {"Read Only again", [&] { click(w.rb_1); }, "05017175", 3},
       {"Beep ticked", [&] { click(w.cbx_3); }, "0501F1F5", 3},
       {"Button Scan", [&] { choose(w.ddlb_3, 1); }, "0501B1B5", 2},
@@ -40,7 +43,7 @@ TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
     SCOPED_TRACE(s.name);
     line.clear_received();
     s.act();
-    EXPECT_EQ(frames(), (std::vector<std::string>{s.frame}));
+    EXPECT_EQ(frames_sent(), (std::vector<std::string>{s.frame}));
     EXPECT_EQ(w.il_mode, s.il_mode);
     EXPECT_TRUE(w.iuo->running());
   }
@@ -48,7 +51,7 @@ TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
 
   line.clear_received();
   click(w.rb_2);
-  EXPECT_EQ(frames(), (std::vector<std::string>{"05010004"}));
+  EXPECT_EQ(frames_sent(), (std::vector<std::string>{"05010004"}));
   EXPECT_EQ(reader.scan_config(), 0x00);
   EXPECT_EQ(w.il_mode, 1);
   EXPECT_FALSE(w.iuo->running());
@@ -58,7 +61,7 @@ TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
 
   line.clear_received();
   click(w.rb_2);
-  EXPECT_EQ(frames(), (std::vector<std::string>{"05010004"})) << "sent again";
+  EXPECT_EQ(frames_sent(), (std::vector<std::string>{"05010004"})) << "sent again";
 
   line.clear_received();
   choose(w.ddlb_4, 3);

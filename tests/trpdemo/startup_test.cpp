@@ -9,13 +9,14 @@
 
 #include "runtime/layout_units.h"
 #include "tests/support/accessibility.h"
-#include "tests/trpdemo/trp_fixture.h"
+#include "tests/support/trpdemo_window.h"
 #include "trpdemo/globals.h"
+#include "trpdemo/uo_time.h"
 
 namespace {
 
-using trpdemo_test::trp_window;
-using Startup = trp_window;
+using test_support::trpdemo_window;
+using Startup = trpdemo_window;
 
 std::string text_of(const QWidget* w) {
   if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();

@@ -1,15 +1,20 @@
 // EXCEL Wedge and the tray with recorders in place of the shell and the X
 // server: the window hides with its icon, scans are typed instead of
 // logged, and the return from the tray ends the wedge but not the receiver.
-#include "tests/trpdemo/trp_fixture.h"
+#include "runtime/tray_service.h"
+#include "tests/support/notify_icons.h"
+#include "tests/support/recorded_keys.h"
+#include "tests/support/time_stamps.h"
+#include "tests/support/trpdemo_window.h"
+#include "trpdemo/uo_time.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::message;
+using test_support::trpdemo_window;
 using test_support::typed_text;
-using trpdemo_test::message;
-using trpdemo_test::trp_window;
-using Wedge = trp_window;
+using Wedge = trpdemo_window;
 
 TEST_F(Wedge, ScansAreTypedWhileHiddenAndLoggedAgainAfterTheReturn) {
   trpdemo::w_main& w = open_port(0xA1);
@@ -28,7 +33,8 @@ TEST_F(Wedge, ScansAreTypedWhileHiddenAndLoggedAgainAfterTheReturn) {
 
   arrive("01A1A2A3\r\nB1&2\r\n");
   tick();
-  EXPECT_EQ(trpdemo_test::with_times_marked(typed_text(keys)), "01A1A2A3\t<time>\rB1\t2\t<time>\r");
+  EXPECT_EQ(test_support::mark_times(typed_text(keys)),
+            "01A1A2A3\thh:mm:ss dd/mm/yyyy\rB1\t2\thh:mm:ss dd/mm/yyyy\r");
   EXPECT_EQ(w.mle_1.text(), "") << "nothing logged while typing";
 
   // The tray icon's click as it reaches the window.
@@ -44,7 +50,7 @@ TEST_F(Wedge, ScansAreTypedWhileHiddenAndLoggedAgainAfterTheReturn) {
   keys.clear();
   arrive("01A1A2A3\r\n");
   tick();
-  EXPECT_EQ(log(), "01A1A2A3\t<time>\r\n");
+  EXPECT_EQ(log(), "01A1A2A3\thh:mm:ss dd/mm/yyyy\r\n");
   EXPECT_TRUE(keys.empty());
 }
 
@@ -93,7 +99,7 @@ TEST_F(Wedge, MinimisingHidesToTheTrayWithoutTheWedge) {
   ASSERT_EQ(icons.size(), 1u);
   arrive("A1\r\n");
   tick();
-  EXPECT_EQ(log(), "A1\t<time>\r\n") << "logged into the hidden log box";
+  EXPECT_EQ(log(), "A1\thh:mm:ss dd/mm/yyyy\r\n") << "logged into the hidden log box";
   EXPECT_TRUE(keys.empty());
   w.mousemove(0, runtime::tray_click_xpos, 0);
   EXPECT_TRUE(w.visible());

@@ -3,8 +3,10 @@
 // the window back, and the next scan is logged.
 #include <string>
 
+#include "runtime/tray_service.h"
+#include "tests/support/time_stamps.h"
 #include "tests/support/tray_click.h"
-#include "tests/trpdemo/trp_fixture.h"
+#include "tests/support/trpdemo_window.h"
 #include "tools/key-recorder/key_recorder.h"
 
 // Last: Xlib's macros would clash with Qt's names.
@@ -14,19 +16,19 @@ namespace {
 
 using namespace std::chrono_literals;
 using key_recorder::recorder_window;
-using trpdemo_test::trp_window;
+using test_support::trpdemo_window;
 
-class WedgeOnX11 : public trp_window {
+class WedgeOnX11 : public trpdemo_window {
  protected:
   bool records_services() const override { return false; }
   void SetUp() override {
-    trp_window::SetUp();
+    trpdemo_window::SetUp();
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr) << "no X display: run under tests/xvfb/run-under-xvfb.sh --tray";
   }
   void TearDown() override {
     if (display) XCloseDisplay(display);
-    trp_window::TearDown();
+    trpdemo_window::TearDown();
   }
   Display* display = nullptr;
 };
@@ -45,7 +47,7 @@ TEST_F(WedgeOnX11, AScanIsTypedIntoTheFocusedWindowAndLoggedAfterTheReturnFromTh
   tick();
   const std::string typed = "01A1A2A3A4A5A6A7\t00:00:00 00/00/0000\r";
   ASSERT_TRUE(target.wait_for_text(typed.size())) << target.text();
-  EXPECT_EQ(trpdemo_test::with_times_marked(target.text()), "01A1A2A3A4A5A6A7\t<time>\r");
+  EXPECT_EQ(test_support::mark_times(target.text()), "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r");
   EXPECT_EQ(w.mle_1.text(), "");
 
   ASSERT_NO_FATAL_FAILURE(test_support::click_tray_icon(display));
@@ -58,7 +60,7 @@ TEST_F(WedgeOnX11, AScanIsTypedIntoTheFocusedWindowAndLoggedAfterTheReturnFromTh
   target.clear();
   arrive("01A1A2A3A4A5A6A7\r\n");
   tick();
-  EXPECT_EQ(log(), "01A1A2A3A4A5A6A7\t<time>\r\n");
+  EXPECT_EQ(log(), "01A1A2A3A4A5A6A7\thh:mm:ss dd/mm/yyyy\r\n");
   EXPECT_EQ(target.text(), "") << "nothing typed after the return";
   EXPECT_TRUE(messages.empty());
 }
