@@ -29,6 +29,8 @@ std::int32_t hf_wait_for_reply(std::int32_t port, double cap_seconds) {
       const std::string bytes = take_waiting(port);
       read = bytes.size();
       line.received(bytes);
+      // Counted but not readable: nothing better will come of waiting.
+      if (read == 0) break;
     }
     // A pause that ended on card frames alone has not yet seen the reply.
     if (line.reply_received() || clock::now() >= deadline) break;

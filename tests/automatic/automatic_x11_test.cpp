@@ -22,6 +22,7 @@
 #include "tests/support/hfdemo_window.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/recorded_message.h"
+#include "tests/support/recorders.h"
 #include "tests/support/time_stamps.h"
 #include "tests/support/tray_click.h"
 #include "tools/key-recorder/key_recorder.h"

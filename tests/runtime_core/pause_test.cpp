@@ -92,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                    70ms},
         pause_case{"usb_halves_16ms_apart_stay_one_reply", 0.5, {{20ms, 5}, {36ms, 9}}, 76ms, 81ms},
         pause_case{"reply_near_the_cap_does_not_extend_it", 0.5, {{480ms, 7}}, 500ms, 503ms},
-        pause_case{"leftover_bytes_alone_are_no_reply", 0.5, {{0ms, 4}}, 500ms, 503ms},
-        pause_case{"leftover_bytes_then_a_reply", 0.5, {{0ms, 4}, {30ms, 13}}, 70ms, 75ms},
+        pause_case{
+            "a_reply_in_before_the_first_look_ends_a_quiet_gap_later", 0.5, {{0ms, 4}}, 40ms, 45ms},
+        pause_case{"bytes_at_the_first_look_then_more", 0.5, {{0ms, 4}, {30ms, 13}}, 70ms, 75ms},
         pause_case{"error_then_reply", 0.5, {{0ms, -16}, {10ms, 3}}, 50ms, 55ms}),
     [](const testing::TestParamInfo<pause_case>& row) { return std::string(row.param.name); });
 

@@ -75,43 +75,46 @@ TEST_F(ScanSettings, EachSettingSendsTheWholeConfigurationByte) {
 // A setting that got no answer, from a silent reader or through a port
 // that is not open, was not made: "Connection Fail!", as for the reader's
 // failure answer, and the controls stay as they were.
-TEST_F(ScanSettings, ASettingThatGotNoAnswerIsNotDone) {
+class NoAnswer : public trpdemo_window, public testing::WithParamInterface<bool> {};
+
+TEST_P(NoAnswer, ASettingThatGotNoAnswerIsNotDone) {
+  const bool closed = GetParam();
   const std::vector<message> connection_fail{{"Error", "Connection Fail!"}};
-  for (const bool closed : {false, true}) {
-    SCOPED_TRACE(closed ? "the port closed" : "a silent reader");
-    trpdemo::w_main& w = open_port();
-    if (closed) click(w.cb_1);
-    line.on_frame(nullptr);
+  trpdemo::w_main& w = open_port();
+  if (closed) click(w.cb_1);
+  line.on_frame(nullptr);
 
+  click(w.rb_1);
+  EXPECT_EQ(messages, connection_fail) << "Read Only";
+  EXPECT_FALSE(w.iuo->running());
+  EXPECT_TRUE(w.cb_5.enabled());
+  EXPECT_FALSE(w.cb_3.enabled()) << "no EXCEL Wedge to type from a port that is not scanning";
+
+  // Scanning, as the reader agreed before it fell silent.
+  reader.attach(line);
+  if (closed) click(w.cb_1);
+  click(w.rb_1);
+  if (closed) click(w.cb_1);
+  line.on_frame(nullptr);
+  const bool receiving = w.iuo->running();
+  for (const auto& [name, act] : std::vector<std::pair<const char*, std::function<void()>>>{
+           {"Read/Write", [&] { click(w.rb_2); }},
+           {"the scan kind list", [&] { choose(w.ddlb_3, 2); }},
+           {"the Beep box", [&] { click(w.cbx_3); }},
+       }) {
+    SCOPED_TRACE(name);
     messages.clear();
-    click(w.rb_1);
-    EXPECT_EQ(messages, connection_fail) << "Read Only";
-    EXPECT_FALSE(w.iuo->running());
-    EXPECT_TRUE(w.cb_5.enabled());
-    EXPECT_FALSE(w.cb_3.enabled()) << "no EXCEL Wedge to type from a port that is not scanning";
-
-    // Scanning, as the reader agreed before it fell silent.
-    reader.attach(line);
-    if (closed) click(w.cb_1);
-    click(w.rb_1);
-    if (closed) click(w.cb_1);
-    line.on_frame(nullptr);
-    const bool receiving = w.iuo->running();
-    for (const auto& [name, act] : std::vector<std::pair<const char*, std::function<void()>>>{
-             {"Read/Write", [&] { click(w.rb_2); }},
-             {"the scan kind list", [&] { choose(w.ddlb_3, 2); }},
-             {"the Beep box", [&] { click(w.cbx_3); }},
-         }) {
-      SCOPED_TRACE(name);
-      messages.clear();
-      act();
-      EXPECT_EQ(messages, connection_fail);
-      EXPECT_EQ(w.iuo->running(), receiving);
-      EXPECT_FALSE(w.cb_5.enabled()) << "still scanning";
-      EXPECT_TRUE(w.ddlb_3.isEnabled());
-    }
-    reader.attach(line);
+    act();
+    EXPECT_EQ(messages, connection_fail);
+    EXPECT_EQ(w.iuo->running(), receiving);
+    EXPECT_FALSE(w.cb_5.enabled()) << "still scanning";
+    EXPECT_TRUE(w.ddlb_3.isEnabled());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SilentOrClosed, NoAnswer, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) {
+                           return std::string(p.param ? "ThePortClosed" : "ASilentReader");
+                         });
 
 }  // namespace

@@ -36,13 +36,16 @@ void pause(double cap_seconds, const input_probe& waiting, const pause_timing& t
       start + std::chrono::duration_cast<clock::duration>(
                   std::chrono::duration<double>(std::max(cap_seconds, 0.0)));
 
-  // Bytes that waited before the command went out (left over from an
-  // earlier reply) are no sign of this reply: only a count above them is.
-  // A negative answer is a port error and counts as nothing waiting.
+  // The first look comes after the command went out, and a reader on a
+  // fast line (a pseudo-terminal, a USB adapter that answers at once) may
+  // have answered already: bytes that wait then are taken for the reply
+  // too.  Were they left over from an earlier reply instead, the pause
+  // ends a quiet gap after them, and the reply readers, which wait on
+  // while what they read holds no reply, wait for the rest.  A negative
+  // answer is a port error and counts as nothing waiting.
   const auto probe = [&] { return std::max(waiting(), 0L); };
-  const long before = probe();
-  long last = before;
-  bool arrived = false;
+  long last = probe();
+  bool arrived = last > 0;
   clock::time_point last_change = start;
 
   // Every way out follows a sleep, so the caller's own count of the queue
@@ -59,7 +62,7 @@ void pause(double cap_seconds, const input_probe& waiting, const pause_timing& t
     if (count != last) {
       last = count;
       last_change = now;
-      if (count > before) arrived = true;
+      if (count > 0) arrived = true;
     }
   }
 }

@@ -12,7 +12,8 @@ using input_probe = std::function<long()>;
 // Blocks the calling thread, running no event, for at most cap_seconds.  It
 // ends early once input has arrived and the line has then stayed quiet for
 // a gap long enough that a USB adapter's latency timer never splits a
-// reply.  With nothing arriving it lasts the whole cap.
+// reply; bytes that already wait at the first look count as input.  With
+// nothing arriving it lasts the whole cap.
 void pause(double cap_seconds, const input_probe& waiting);
 
 // The clock and the sleep the pause runs on.  The programs use the steady
