@@ -102,6 +102,8 @@ std::vector<std::string> take_card_frames(bool brought_nothing) {
 
 void collect_card_frames(bool on) { hf_line().collect_card_frames(on); }
 
+void forget_card_frames() { hf_line().forget_card_frames(); }
+
 void forget_hf_traffic() { hf_line().clear(); }
 
 }  // namespace reader_link

@@ -46,6 +46,10 @@ std::string take_scan_text(bool brought_nothing) {
   return trp_line().take_scan_text(brought_nothing);
 }
 
+void collect_scan_text(bool on) { trp_line().collect_scan_text(on); }
+
+void forget_scan_text() { trp_line().forget_scan_text(); }
+
 void forget_trp_traffic() { trp_line().clear(); }
 
 }  // namespace reader_link

@@ -55,6 +55,7 @@ unit first_unit(std::string_view bytes) {
 void trp_traffic::received(const std::string& bytes) { stream_ += bytes; }
 
 void trp_traffic::keep_scan_text(const std::string& text) {
+  if (!collecting_) return;
   scans_ += text;
   if (scans_.size() > max_waiting_scan_text) scans_.erase(0, scans_.size() - max_waiting_scan_text);
 }

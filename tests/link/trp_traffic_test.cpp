@@ -45,6 +45,7 @@ TEST(TrpTraffic, AReplyIsTakenWithoutTheScanTextAroundIt) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     trp_traffic line;
+    line.collect_scan_text(true);
     line.received(r.read);
     const trp_traffic::reply_side side = line.take_reply_side(true);
     EXPECT_EQ(hex(side.bytes), hex(r.reply));
@@ -55,6 +56,7 @@ TEST(TrpTraffic, AReplyIsTakenWithoutTheScanTextAroundIt) {
 
 TEST(TrpTraffic, ALinkThatWaitsOnLeavesAFrameStillArriving) {
   trp_traffic line;
+  line.collect_scan_text(true);
   line.received(scan + page_reply.substr(0, 4));
   EXPECT_FALSE(line.reply_received());
   EXPECT_EQ(line.take_reply_side(false).bytes, "");
@@ -83,12 +85,26 @@ TEST(TrpTraffic, TheReceiverGetsTheScanTextInArrivalOrderWithoutLateFrames) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     trp_traffic line;
+    line.collect_scan_text(true);
     line.received(r.met_by_the_link);
     line.take_reply_side(true);
     line.received(r.read);
     EXPECT_EQ(hex(line.take_scan_text(false)), hex(r.text));
     EXPECT_EQ(hex(line.unread()), hex(r.left));
   }
+}
+
+TEST(TrpTraffic, ScanTextIsKeptOnlyWhileTheReceiverRuns) {
+  trp_traffic line;
+  line.received(scan + page_reply);
+  EXPECT_EQ(hex(line.take_reply_side(true).bytes), hex(page_reply));
+  EXPECT_EQ(line.take_scan_text(false), "") << "Read/Write: dropped";
+
+  line.collect_scan_text(true);
+  line.received(scan + page_reply);
+  line.take_reply_side(true);
+  line.collect_scan_text(false);
+  EXPECT_EQ(line.take_scan_text(false), scan) << "what was kept while it ran is still its own";
 }
 
 TEST(TrpTraffic, ATickThatBroughtNothingTakesAFramesStartAsText) {

@@ -29,9 +29,19 @@ void uo_time::timer() {
   put_items(scans_.feed(received));
 }
 
+void uo_time::start(double seconds) {
+  reader_link::collect_scan_text(true);
+  timing::start(seconds);
+}
+
 void uo_time::stop() {
   timing::stop();
-  if (auto rest = scans_.flush()) put_items({std::move(*rest)});
+  reader_link::collect_scan_text(false);
+  std::string kept = reader_link::take_scan_text(false);
+  std::erase(kept, '\0');
+  std::vector<std::string> items = scans_.feed(kept);
+  if (auto rest = scans_.flush()) items.push_back(std::move(*rest));
+  put_items(std::move(items));
 }
 
 std::string uo_time::uf_getre(std::int16_t al_len) {

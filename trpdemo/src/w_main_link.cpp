@@ -42,6 +42,19 @@ std::string w_main::wf_getre() {
 std::int16_t w_main::wf_test() { return wf_sencom(test_command) == test_answer ? 1 : -1; }
 
 std::int16_t w_main::wf_init() {
+  // A scanning reader may send a scan the moment the port opens: the text
+  // is kept while the configuration is read back, for the receiver that
+  // the read-back starts, and dropped when it starts none.
+  reader_link::collect_scan_text(true);
+  const std::int16_t result = read_back_configuration();
+  if (!iuo->running()) {
+    reader_link::collect_scan_text(false);
+    reader_link::forget_scan_text();
+  }
+  return result;
+}
+
+std::int16_t w_main::read_back_configuration() {
   const std::string reply = wf_sencom(read_config_command);
   if (reply == no_reply_marker || reply == error_reply) {
     runtime::messagebox("Error", "Connection Fail!" + reply);

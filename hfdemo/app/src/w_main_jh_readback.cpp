@@ -2,6 +2,7 @@
 // configuration commands, and the Beep box.
 #include "hfdemo/app/configuration_frames.h"
 #include "hfdemo/app/w_main_jh.h"
+#include "link/hf_line.h"
 #include "link/line.h"
 #include "runtime/message_box.h"
 #include "runtime/text.h"
@@ -16,6 +17,19 @@ constexpr const char* setting_on = "01";
 std::string w_main_jh::wf_getre(std::int16_t al_len) { return read_reply_decimal_text(al_len); }
 
 void w_main_jh::wf_init() {
+  // A reader in the Initiative or Keying mode may send a card the moment
+  // the port opens: its frames are kept while the configuration is read
+  // back, for the receiver that the read-back starts, and dropped when it
+  // starts none.
+  reader_link::collect_card_frames(true);
+  read_back_configuration();
+  if (!iuo_zd->running()) {
+    reader_link::collect_card_frames(false);
+    reader_link::forget_card_frames();
+  }
+}
+
+void w_main_jh::read_back_configuration() {
   put_configuration_frame(read_configuration_frame);
   const std::int32_t n = wait_for_reply();
   // No answer: the screen keeps what it showed.

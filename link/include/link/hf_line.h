@@ -42,8 +42,10 @@ std::string hf_receive(std::int32_t port, std::int16_t count);
 // a frame waits for its rest until a call that brought nothing.
 std::vector<std::string> take_card_frames(bool brought_nothing);
 // Card frames met by reply readers are kept for the receiver only while
-// it runs; the rest are dropped.
+// it runs; the rest are dropped.  Stopping leaves what was kept for the
+// receiver to take; forgetting drops it.
 void collect_card_frames(bool on);
+void forget_card_frames();
 // A port just opened: nothing from before is left on the line.
 void forget_hf_traffic();
 

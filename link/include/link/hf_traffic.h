@@ -36,6 +36,8 @@ class hf_traffic {
   // before it stopped are still its own.
   void collect_card_frames(bool on);
   bool collecting() const { return collecting_; }
+  // Drops the card frames kept for the receiver.
+  void forget_card_frames() { cards_.clear(); }
 
   // For a command's exchange, once it has waited: everything received that
   // is not a card frame.  Card frames go to the receiver, and so does the

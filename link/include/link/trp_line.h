@@ -26,6 +26,11 @@ std::optional<std::string> trp_read_reply(std::int32_t port, int extra_polls);
 std::string trp_receive(std::int32_t port, std::int16_t count);
 // The scan text that has come since the last call, in arrival order.
 std::string take_scan_text(bool brought_nothing);
+// Scan text met by the command link is kept for the receiver only while it
+// runs; the rest is dropped.  Stopping leaves what was kept for the
+// receiver to take; forgetting drops it.
+void collect_scan_text(bool on);
+void forget_scan_text();
 // A port just opened: nothing from before is left on the line.
 void forget_trp_traffic();
 

@@ -27,6 +27,14 @@ class trp_traffic {
   // Bytes taken off the port, by any reader.
   void received(const std::string& bytes);
 
+  // Scan text met by the link is kept for the receiver only while it runs
+  // (the scanning modes); otherwise it is dropped.  What was kept before it
+  // stopped is still its own.
+  void collect_scan_text(bool on) { collecting_ = on; }
+  bool collecting() const { return collecting_; }
+  // Drops the scan text kept for the receiver.
+  void forget_scan_text() { scans_.clear(); }
+
   // For the command link, once it has read: everything received that is no
   // scan text.  Scan text (printable characters, CR and LF) goes to the
   // receiver, also a scan whose rest is still to come.  settle: the link
@@ -51,6 +59,7 @@ class trp_traffic {
 
   std::string stream_;  // received, not yet taken
   std::string scans_;   // scan text met by the link, for the receiver
+  bool collecting_ = false;
 };
 
 // The one line of the program.

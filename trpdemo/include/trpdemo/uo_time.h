@@ -27,9 +27,12 @@ class uo_time : public runtime::timing {
 
   void timer() override;
 
-  // Stops the receiver.  Bytes still waiting for their line end meet no
-  // later tick of this run, so they are an item as they stand: the next run
-  // starts clean and never puts them in front of its first scan.
+  // While it runs, the command link keeps the scan text it meets for it.
+  void start(double seconds) override;
+  // Stops the receiver.  What the link kept for it and bytes still waiting
+  // for their line end meet no later tick of this run, so they are items
+  // now, as they stand: the next run starts clean and never puts them in
+  // front of its first scan.
   void stop() override;
 
   // Every byte waiting at the port as three decimal digits; al_len is the

@@ -95,6 +95,8 @@ class w_main : public runtime::window, public window_state {
 
  private:
   void connect_events();
+  // wf_init's reading and showing of the reader's configuration.
+  std::int16_t read_back_configuration();
   void open_port();
   void close_port();
   void return_from_tray();

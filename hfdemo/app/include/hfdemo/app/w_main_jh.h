@@ -81,6 +81,8 @@ class w_main_jh : public runtime::window, public window_state {
 
  private:
   void connect_events();
+  // wf_init's reading and showing of the reader's configuration.
+  void read_back_configuration();
   // Shown again, the icon gone, polling stopped, ib_hide false.
   void return_from_tray();
 
