@@ -105,10 +105,12 @@ hfdemo::s50::uo_time_zd& hfdemo_window::receiver() {
 }
 
 void hfdemo_window::tick() {
+  leave_a_gap();
   runtime::run_event([this] { window->iuo_time->timer(); });
 }
 
 void hfdemo_window::receiver_tick() {
+  leave_a_gap();
   runtime::run_event([this] { window->iuo_zd->timer(); });
 }
 

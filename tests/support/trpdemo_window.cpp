@@ -84,6 +84,7 @@ void trpdemo_window::wait_queued(std::int32_t count) {
 }
 
 void trpdemo_window::tick() {
+  leave_a_gap();
   runtime::run_event([this] { window->iuo->timer(); });
 }
 

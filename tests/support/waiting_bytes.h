@@ -21,10 +21,15 @@
 
 namespace test_support {
 
+// Lets the 2 ms pass.  Also before a tick that a test raises itself: the
+// runtime never raises two within a millisecond, and a tick's first query
+// right after the one before would be taken for a loop's next pass.
+inline void leave_a_gap() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+
 // The count that sio_iqueue gives for port: negative for an error, as the
 // library answers it.
 inline std::int32_t bytes_waiting(std::int32_t port) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  leave_a_gap();
   return reader_link::guo->u232_iqueue(port);
 }
 

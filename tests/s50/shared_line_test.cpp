@@ -1,0 +1,177 @@
+// The reader sends card frames by itself (the Initiative mode) while the
+// program's commands run.  Every kind of reply, with a card frame just
+// before it, just after it, on both sides, or split between a receiver
+// tick and the exchange, is judged as it is alone, and each card frame is
+// logged once and whole by the receiver's next tick.
+#include <functional>
+#include <sstream>
+
+#include "reader_window_fixture.h"
+#include "tests/support/log_lines.h"
+
+namespace {
+
+using s50_test::click;
+using s50_test::reader_window;
+
+// The card the reader presents in these rows, 44332211; the polled card is
+// another (4B0F2A91).
+const sim::frame presented = sim::hex("02 11 22 33 44 55 03");
+const std::string presented_number = "44332211";
+
+enum class placement { before, after, both_sides, split_by_a_tick, split_by_the_reply };
+
+const char* name_of(placement p) {
+  switch (p) {
+    case placement::before: return "just before the reply";
+    case placement::after: return "just after the reply";
+    case placement::both_sides: return "on both sides of the reply";
+    case placement::split_by_a_tick: return "begun before a tick, ended just before the reply";
+    case placement::split_by_the_reply: return "begun just after the reply, ended later";
+  }
+  return "?";
+}
+
+class shared_line : public reader_window {
+ protected:
+  void SetUp() override {
+    reader_window::SetUp();
+    card.set_initiative(true);
+    // The card's own answer, with what the rows put around it.
+    line.on_frame([this](const sim::frame& command) -> std::optional<sim::reply> {
+      std::optional<sim::reply> r = card.respond(command);
+      if (!r) return r;
+      sim::frame bytes = ahead;
+      bytes.insert(bytes.end(), r->bytes.begin(), r->bytes.end());
+      bytes.insert(bytes.end(), behind.begin(), behind.end());
+      r->bytes = bytes;
+      ahead.clear();
+      behind.clear();
+      return r;
+    });
+  }
+
+  // What a reply came to, card lines left out: the log, the boxes, the
+  // window's flags.
+  std::string outcome() {
+    std::ostringstream out;
+    for (const std::string& l : log_lines()) {
+      if (l.rfind(presented_number, 0) != 0) out << l << "|";
+    }
+    for (const auto& m : messages) out << "box " << m.title << ": " << m.text << "|";
+    out << "mode " << window->il_mode << " key " << window->ib_key << " beep " << window->ib_beep
+        << " receiver " << window->iuo_zd->running();
+    return out.str();
+  }
+
+  int presented_lines() {
+    int n = 0;
+    for (const std::string& l : log_lines()) {
+      n += l == test_support::scan_line(presented_number, "\t\t") ? 1 : 0;
+    }
+    return n;
+  }
+
+  sim::frame ahead;
+  sim::frame behind;
+};
+
+struct exchange {
+  const char* name;
+  // Brings a new window to where the exchange is made.
+  std::function<void()> prepare;
+  std::function<void()> act;
+};
+
+TEST_F(shared_line, ACardFrameAroundAnyReplyIsLoggedOnceAndTheReplyJudgedWithoutIt) {
+  const exchange exchanges[] = {
+      {"Read Blocks' block read",
+       [&] {
+         open_window();
+         open_port();
+       },
+       [&] { click(s50().cb_14); }},
+      {"the Beep box's acknowledgement",
+       [&] {
+         open_window();
+         open_port();
+       },
+       [&] { click(window->tp_1.cbx_1); }},
+      {"Open's configuration read-back", [&] { open_window(); }, [&] { click(window->tp_1.cb_1); }},
+      {"a polling tick's reply",
+       [&] {
+         open_window();
+         open_port();
+         click(s50().cb_3);
+       },
+       [&] { tick(); }},
+  };
+  // Every row starts from the same reader: Initiative on, its beep on.
+  const auto fresh = [&](const exchange& e) {
+    card.set_initiative(true);
+    card.set_keying(false);
+    card.set_beep(true);
+    e.prepare();
+    window->mle_1.set_text("");
+    messages.clear();
+  };
+  for (const exchange& e : exchanges) {
+    // The reply alone.
+    fresh(e);
+    e.act();
+    const std::string alone = outcome();
+    ASSERT_EQ(presented_lines(), 0);
+
+    for (const placement p : {placement::before, placement::after, placement::both_sides,
+                              placement::split_by_a_tick, placement::split_by_the_reply}) {
+      SCOPED_TRACE(std::string(e.name) + ", a card frame " + name_of(p));
+      fresh(e);
+      const sim::frame head(presented.begin(), presented.begin() + 3);
+      const sim::frame tail(presented.begin() + 3, presented.end());
+      int frames = 1;
+      switch (p) {
+        case placement::before: ahead = presented; break;
+        case placement::after: behind = presented; break;
+        case placement::both_sides:
+          ahead = presented;
+          behind = presented;
+          frames = 2;
+          break;
+        case placement::split_by_a_tick:
+          // The receiver ticks while the frame is on its way.
+          if (window->iuo_zd->running()) {
+            arrive(head);
+            receiver_tick();
+          } else {
+            ahead = head;
+          }
+          ahead.insert(ahead.end(), tail.begin(), tail.end());
+          break;
+        case placement::split_by_the_reply: behind = head; break;
+      }
+      e.act();
+      EXPECT_EQ(outcome(), alone) << "the reply is judged as alone";
+      if (p == placement::split_by_the_reply) arrive(tail);
+      receiver_tick();
+      EXPECT_EQ(presented_lines(), frames) << window->mle_1.text();
+      receiver_tick();
+      EXPECT_EQ(presented_lines(), frames) << "logged once";
+    }
+  }
+}
+
+// Keying from Initiative reads two replies; the card that comes with the
+// first shows, and the switch is made.
+TEST_F(shared_line, ACardFrameAheadOfTheFirstReplyOfAModeSwitchShows) {
+  open_port();
+  ASSERT_EQ(window->il_mode, 2);
+  window->mle_1.set_text("");
+  ahead = presented;
+  click(s50().rb_3);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(window->il_mode, 3);
+  receiver_tick();
+  EXPECT_EQ(presented_lines(), 1);
+}
+
+}  // namespace
