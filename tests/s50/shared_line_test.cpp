@@ -3,9 +3,14 @@
 // before it, just after it, on both sides, or split between a receiver
 // tick and the exchange, is judged as it is alone, and each card frame is
 // logged once and whole by the receiver's next tick.
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <random>
 #include <sstream>
+#include <thread>
 
+#include "link/hf_traffic.h"
 #include "reader_window_fixture.h"
 #include "tests/support/log_lines.h"
 
@@ -172,6 +177,81 @@ TEST_F(shared_line, ACardFrameAheadOfTheFirstReplyOfAModeSwitchShows) {
   EXPECT_EQ(window->il_mode, 3);
   receiver_tick();
   EXPECT_EQ(presented_lines(), 1);
+}
+
+// A long run: polling at 0.25 s in the Initiative mode, the receiver ticking
+// every 0.5 s, while the reader sends card frames by itself at random
+// moments, many of them while a poll's exchange runs.  The ticks come back
+// to back (the code they run is the same); every card frame is logged once,
+// and every poll's reply is logged.
+TEST_F(shared_line, ALongRunLosesNoCardFrameAndNoPollReply) {
+  constexpr int poll_ticks = 400;
+  constexpr int frames = 150;
+  open_port();
+  ASSERT_EQ(window->il_mode, 2);
+  s50().ddlb_12.select_item(1);
+  click(s50().cb_3);
+  ASSERT_EQ(window->iuo_time->interval(), 0.25);
+  window->mle_1.set_text("");
+
+  // Card numbers of their own, one a frame; their first byte is never 00,
+  // so no frame also reads as the start of a reply.  The reader sends them
+  // at random moments, as cards come, from its own thread.
+  std::vector<sim::frame> cards;
+  std::vector<std::string> numbers;
+  for (int i = 0; i < frames; ++i) {
+    const auto b = [&](int shift) { return static_cast<std::uint8_t>((i >> shift) & 0xFF); };
+    cards.push_back(
+        {0x02, static_cast<std::uint8_t>(0xC0 | (i & 0x0F)), b(4), b(12), 0xA5, 0x55, 0x03});
+    const sim::frame& f = cards.back();
+    numbers.push_back(sim::to_hex({f[4], f[3], f[2], f[1]}));
+  }
+  std::thread reader_side([&] {
+    std::mt19937 random(20261229);
+    std::uniform_int_distribution<int> gap_us(0, 16000);
+    for (const sim::frame& f : cards) {
+      std::this_thread::sleep_for(std::chrono::microseconds(gap_us(random)));
+      line.send(f);
+    }
+  });
+
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t met_by_polls = 0;
+  for (int t = 1; t <= poll_ticks; ++t) {
+    tick();
+    if (t % 2 == 0) {
+      met_by_polls += reader_link::hf_line().card_frames_waiting();
+      receiver_tick();
+    }
+  }
+  reader_side.join();
+  ASSERT_TRUE(line.wait_sent(std::chrono::seconds(10)));
+  receiver_tick();
+  receiver_tick();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  std::map<std::string, int> logged;
+  int polls = 0;
+  for (const std::string& l : log_lines()) {
+    if (l == test_support::scan_line("4B0F2A91", "\t\t")) {
+      ++polls;
+    } else {
+      ++logged[l.substr(0, 8)];
+    }
+  }
+  int once = 0;
+  for (const std::string& n : numbers) {
+    EXPECT_EQ(logged[n], 1) << n;
+    once += logged[n] == 1 ? 1 : 0;
+  }
+  EXPECT_EQ(logged.size(), numbers.size()) << "no line from a piece of a frame";
+  EXPECT_EQ(polls, poll_ticks);
+  std::printf(
+      "long run: %d poll ticks and %d receiver ticks in %.2f s; %d of %d card frames "
+      "logged once (%zu of them met by a poll's exchange), %d of %d poll replies "
+      "logged\n",
+      poll_ticks, poll_ticks / 2 + 2, seconds, once, frames, met_by_polls, polls, poll_ticks);
 }
 
 }  // namespace
