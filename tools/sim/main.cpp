@@ -7,7 +7,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -59,11 +58,6 @@ bool switch_value(std::istringstream& args, bool current) {
   return !current;
 }
 
-// A real reader sends nothing by itself while it works on a command; the
-// programs' exchanges (a frame, a pause of up to a second, the reply read)
-// would otherwise take a card frame or a scan as part of the reply.
-constexpr milliseconds kQuietAfterCommand{1000};
-
 // What the two readers have in common for the command loop.
 class session {
  public:
@@ -76,26 +70,18 @@ class session {
   virtual clock_type::time_point tick(clock_type::time_point now) = 0;
 
  protected:
-  // Answers through `respond`, noting the time and tracing when asked to.
+  // Answers through `respond`, tracing when asked to.
   template <typename Model>
   void answer_through(sim::scripted_reader& line, Model& model, bool verbose) {
-    line.on_frame([this, &model, verbose](const sim::frame& f) {
-      last_command_.store(clock_type::now().time_since_epoch().count());
+    // What the reader sends by itself goes out whenever it is due, also
+    // while a command's exchange runs, as a real reader's does.
+    line.on_frame([&model, verbose](const sim::frame& f) {
       if (verbose) trace("got ", f);
       auto r = model.respond(f);
       if (r && verbose) trace("sent", r->bytes);
       return r;
     });
   }
-
-  // The earliest time at which the reader may speak unasked.
-  clock_type::time_point quiet_until() const {
-    return clock_type::time_point(clock_type::duration(last_command_.load())) + kQuietAfterCommand;
-  }
-
- private:
-  std::atomic<clock_type::rep> last_command_{
-      clock_type::time_point::min().time_since_epoch().count() / 2};
 };
 
 class hf_session : public session {
@@ -147,7 +133,6 @@ class hf_session : public session {
 
   clock_type::time_point tick(clock_type::time_point now) override {
     if (repeat_.count() == 0) return clock_type::time_point::max();
-    if (now < quiet_until()) return quiet_until();
     if (now >= next_) {
       send_card_frame();
       next_ = now + repeat_;
@@ -212,7 +197,6 @@ class trp_session : public session {
   }
 
   clock_type::time_point tick(clock_type::time_point now) override {
-    if (now < quiet_until()) return quiet_until();
     if (now >= next_) {
       if (reader_.scanning() && reader_.continuous()) scan();
       next_ = now + every_;
