@@ -13,6 +13,11 @@ namespace {
 // flooded with them can make the program hold.
 constexpr std::size_t max_waiting_card_frames = 4096;
 
+// The longest reply frame is 260 bytes.  What a reply reader takes beyond
+// this (line noise that came with it) is dropped, so that no log line made
+// of a reply grows without bound.
+constexpr std::size_t max_reply_side = hf_traffic::max_reply_bytes;
+
 bool may_begin_reply(std::string_view bytes) {
   return bytes.size() < 2 || static_cast<std::uint8_t>(bytes[1]) == 0x00;
 }
@@ -40,6 +45,9 @@ void hf_traffic::consume(std::size_t count) {
 
 hf_traffic::reply_side hf_traffic::take_reply_side(bool settle) {
   reply_side out;
+  const auto keep = [&out](const std::string& bytes) {
+    out.bytes.append(bytes, 0, max_reply_side - std::min(max_reply_side, out.bytes.size()));
+  };
   while (!stream_.empty()) {
     const std::string_view front(stream_);
     const hf_unit u = settle ? settled_hf_unit(front) : first_hf_unit(front);
@@ -50,17 +58,17 @@ hf_traffic::reply_side hf_traffic::take_reply_side(bool settle) {
         // a card frame: the receiver's, while it runs.  Otherwise a reply
         // still arriving.
         if (!settle || (collecting_ && (out.whole || !may_begin_reply(front)))) return out;
-        out.bytes += stream_;
+        keep(stream_);
         consume(stream_.size());
         return out;
       case hf_unit_kind::card_frame: keep_card_frame(bytes); break;
       case hf_unit_kind::reply:
-        out.bytes += bytes;
+        keep(bytes);
         out.whole = true;
         break;
-      case hf_unit_kind::broken_reply: out.bytes += bytes; break;
+      case hf_unit_kind::broken_reply: keep(bytes); break;
       case hf_unit_kind::other:
-        if (carried_ == 0) out.bytes += bytes;
+        if (carried_ == 0) keep(bytes);
         break;
     }
     consume(u.size);

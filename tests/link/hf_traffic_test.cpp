@@ -205,6 +205,15 @@ TEST(HfTraffic, AReplyIsTakenWithoutTheCardFramesAroundIt) {
   }
 }
 
+TEST(HfTraffic, WhatAReplyReaderTakesIsBounded) {
+  hf_traffic line;
+  line.received(bytes(ack) + std::string(5000, '\x41'));
+  const hf_traffic::reply_side side = line.take_reply_side(true);
+  EXPECT_EQ(side.bytes.size(), hf_traffic::max_reply_bytes);
+  EXPECT_EQ(hex(side.bytes.substr(0, 7)), hex(bytes(ack)));
+  EXPECT_EQ(line.unread(), "") << "the rest is dropped, not left for the next reader";
+}
+
 TEST(HfTraffic, CardFramesAreKeptOnlyWhileTheReceiverRuns) {
   hf_traffic line;
   line.received(bytes(card) + bytes(ack));

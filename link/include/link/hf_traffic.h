@@ -20,6 +20,9 @@ namespace reader_link {
 
 class hf_traffic {
  public:
+  // What a reply reader takes at most: four of the longest replies.
+  static constexpr std::size_t max_reply_bytes = 1024;
+
   // What a reply reader makes of the bytes it met.
   struct reply_side {
     std::string bytes;   // everything but the card frames, in arrival order
@@ -41,7 +44,8 @@ class hf_traffic {
 
   // For a command's exchange, once it has waited: everything received that
   // is not a card frame.  Card frames go to the receiver, and so does the
-  // start of one that is still arriving after the reply while it runs.  Bytes left from
+  // start of one that is still arriving after the reply while it runs.  At
+  // most max_reply_bytes are given; what comes beyond is dropped.  Bytes left from
   // an earlier reader that make no unit are dropped rather than put in
   // front of this reply.  settle: the exchange waits no longer, so a reply
   // still arriving is taken as it stands.
