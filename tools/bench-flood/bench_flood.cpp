@@ -3,19 +3,20 @@
 // without line ends to either.  While the line is flooded the windows must
 // stay responsive: every tick's work short, and a click answered soon.
 // Measured from inside the event loop: the longest stretch in which it ran
-// nothing else (a tick, in practice), and how late a posted click on a
-// button reached its handler.
+// nothing else (a tick, in practice), and how late a click, posted from
+// another thread at any moment, reached its button.
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "hfdemo/app/w_main_jh.h"
@@ -54,9 +55,10 @@ double median(std::vector<double> v) {
 }
 
 // Runs the event loop for the flood's time.  A 5 ms timer notes the gaps in
-// which nothing else ran; every 150 ms a click is posted on a button of the
-// window (one of the bench's own, whose click does nothing), and its
-// latency is taken when the button's clicked signal arrives.
+// which nothing else ran; every 150 ms another thread posts a click on a
+// button of the window (one of the bench's own, whose click does nothing),
+// whatever the event loop is doing then, and the click's latency is taken
+// when the button's clicked signal arrives.
 figures run_flood(QWidget& window, runtime::multiline_edit& log) {
   figures f;
   QPushButton button(&window);
@@ -71,33 +73,35 @@ figures run_flood(QWidget& window, runtime::multiline_edit& log) {
     last = now;
   });
   std::vector<double> clicks;
-  clock_type::time_point posted{};
-  bool waiting = false;
+  std::atomic<clock_type::rep> posted{0};
+  std::atomic<bool> waiting{false};
   QObject::connect(&button, &QPushButton::clicked, [&] {
     if (!waiting) return;
-    clicks.push_back(ms(clock_type::now() - posted).count());
+    const clock_type::time_point when{clock_type::duration(posted.load())};
+    clicks.push_back(ms(clock_type::now() - when).count());
     waiting = false;
   });
-  QTimer clicker;
-  QObject::connect(&clicker, &QTimer::timeout, [&] {
-    if (waiting) return;
-    const QPointF at(5, button.height() / 2.0);
-    const QPointF global = button.mapToGlobal(at);
-    posted = clock_type::now();
-    waiting = true;
-    QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, at, global,
-                                                         Qt::LeftButton, Qt::LeftButton, {}));
-    QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
-                                                         Qt::LeftButton, Qt::NoButton, {}));
+  std::atomic<bool> flooding{true};
+  std::thread clicker([&] {
+    while (flooding) {
+      std::this_thread::sleep_for(150ms);
+      if (waiting) continue;
+      posted = clock_type::now().time_since_epoch().count();
+      waiting = true;
+      // The click reaches the button through the event loop, as a user's
+      // does; it waits there while a tick runs.
+      QMetaObject::invokeMethod(&button, &QPushButton::click, Qt::QueuedConnection);
+    }
   });
   beat.start(5);
-  clicker.start(150);
   const auto end = clock_type::now() + flood_time;
   while (clock_type::now() < end) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
   beat.stop();
-  clicker.stop();
+  flooding = false;
+  clicker.join();
+  QCoreApplication::processEvents();
   f.median_click_ms = median(clicks);
   f.worst_click_ms = clicks.empty() ? 0 : *std::max_element(clicks.begin(), clicks.end());
   f.log_bytes = log.text().size();
@@ -138,8 +142,9 @@ figures hfdemo_flood(const sim::frame& bytes) {
   return f;
 }
 
-// trpdemo scanning (as the read-back finds the reader), the log box shown.
-figures trpdemo_flood(const sim::frame& bytes) {
+// trpdemo scanning (as the read-back finds the reader), the log box shown;
+// enter false: "Enter" unticked, the items run on in one line.
+figures trpdemo_flood(const sim::frame& bytes, bool enter = true) {
   sim::scripted_reader line(sim::family::trp);
   sim::trp_reader reader;
   reader.set_scan_config(0x61);  // continuous scanning, page 1
@@ -148,6 +153,7 @@ figures trpdemo_flood(const sim::frame& bytes) {
   auto window = std::make_unique<trpdemo::w_main>();
   window->open_window();
   window->cb_1.click();
+  if (!enter) window->cbx_2.click();
   line.set_line_speed(baud);
   line.send(bytes);
   const figures f = run_flood(*window, window->mle_1);
@@ -177,5 +183,7 @@ int main(int argc, char** argv) {
   report("trpdemo, scans (continuous scanning)",
          trpdemo_flood(repeated(sim::frame(scan.begin(), scan.end()), flood_bytes)));
   report("trpdemo, text without CR LF", trpdemo_flood(repeated(sim::hex("41"), flood_bytes)));
+  report("trpdemo, text without CR LF, Enter unticked",
+         trpdemo_flood(repeated(sim::hex("41"), flood_bytes), false));
   return 0;
 }
