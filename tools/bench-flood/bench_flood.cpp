@@ -37,6 +37,9 @@ using ms = std::chrono::duration<double, std::milli>;
 
 constexpr int baud = 115200;
 constexpr auto flood_time = 6s;
+// And after it, while the programs take in the rest (a rest without its
+// line end comes out once a tick brings nothing more).
+constexpr auto settle_time = 3s;
 // Ten bits a byte on the line.
 constexpr std::size_t flood_bytes = baud / 10 * 6;
 
@@ -94,7 +97,7 @@ figures run_flood(QWidget& window, runtime::multiline_edit& log) {
     }
   });
   beat.start(5);
-  const auto end = clock_type::now() + flood_time;
+  const auto end = clock_type::now() + flood_time + settle_time;
   while (clock_type::now() < end) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
@@ -174,8 +177,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "message box %s: %s\n", title.c_str(), text.c_str());
   });
 
-  std::printf("A reader sending without pause at %d baud for %lld s:\n", baud,
-              static_cast<long long>(flood_time.count()));
+  std::printf("A reader sending without pause at %d baud for %lld s, then %lld s of quiet:\n", baud,
+              static_cast<long long>(flood_time.count()),
+              static_cast<long long>(settle_time.count()));
   report("hfdemo, card frames (Initiative)",
          hfdemo_flood(repeated(sim::hex("02 4B 0F 2A 91 F5 03"), flood_bytes)));
   report("hfdemo, noise without a frame", hfdemo_flood(repeated(sim::hex("41"), flood_bytes)));
