@@ -88,12 +88,7 @@ std::string gather_reply_frame(std::int32_t port, int passes) {
 }
 
 std::string hf_receive(std::int32_t port, std::int16_t count) {
-  if (count < 1) return "";
-  hf_traffic& line = hf_line();
-  const std::string bytes = take_waiting(port);
-  line.received(bytes);
-  line.received(take_up_to(port, count));
-  return decimal_text(bytes);
+  return receive(port, count, [](const std::string& bytes) { hf_line().received(bytes); });
 }
 
 std::vector<std::string> take_card_frames(bool brought_nothing) {

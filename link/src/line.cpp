@@ -49,6 +49,15 @@ std::string take_up_to(std::int32_t port, std::int32_t count) {
   return bytes;
 }
 
+std::string receive(std::int32_t port, std::int16_t count,
+                    const std::function<void(const std::string&)>& keep) {
+  if (count < 1) return "";
+  const std::string bytes = take_waiting(port);
+  keep(bytes);
+  keep(take_up_to(port, count));
+  return decimal_text(bytes);
+}
+
 std::string hex_text(const std::string& bytes) {
   std::string hex;
   hex.reserve(bytes.size() * 2);

@@ -34,12 +34,7 @@ std::optional<std::string> trp_read_reply(std::int32_t port, int extra_polls) {
 }
 
 std::string trp_receive(std::int32_t port, std::int16_t count) {
-  if (count < 1) return "";
-  trp_traffic& line = trp_line();
-  const std::string bytes = take_waiting(port);
-  line.received(bytes);
-  line.received(take_up_to(port, count));
-  return decimal_text(bytes);
+  return receive(port, count, [](const std::string& bytes) { trp_line().received(bytes); });
 }
 
 std::string take_scan_text(bool brought_nothing) {

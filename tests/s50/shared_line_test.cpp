@@ -12,6 +12,7 @@
 
 #include "link/hf_traffic.h"
 #include "reader_window_fixture.h"
+#include "tests/support/around_a_reply.h"
 #include "tests/support/log_lines.h"
 
 namespace {
@@ -24,18 +25,9 @@ using s50_test::reader_window;
 const sim::frame presented = sim::hex("02 11 22 33 44 55 03");
 const std::string presented_number = "44332211";
 
-enum class placement { before, after, both_sides, split_by_a_tick, split_by_the_reply };
-
-const char* name_of(placement p) {
-  switch (p) {
-    case placement::before: return "just before the reply";
-    case placement::after: return "just after the reply";
-    case placement::both_sides: return "on both sides of the reply";
-    case placement::split_by_a_tick: return "begun before a tick, ended just before the reply";
-    case placement::split_by_the_reply: return "begun just after the reply, ended later";
-  }
-  return "?";
-}
+using test_support::every_placement;
+using test_support::name_of;
+using test_support::placement;
 
 class shared_line : public reader_window {
  protected:
@@ -127,8 +119,7 @@ TEST_F(shared_line, ACardFrameAroundAnyReplyIsLoggedOnceAndTheReplyJudgedWithout
     const std::string alone = outcome();
     ASSERT_EQ(presented_lines(), 0);
 
-    for (const placement p : {placement::before, placement::after, placement::both_sides,
-                              placement::split_by_a_tick, placement::split_by_the_reply}) {
+    for (const placement p : every_placement) {
       SCOPED_TRACE(std::string(e.name) + ", a card frame " + name_of(p));
       fresh(e);
       const sim::frame head(presented.begin(), presented.begin() + 3);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "tests/support/around_a_reply.h"
 #include "tests/support/trpdemo_window.h"
 #include "trpdemo/uo_time.h"
 
@@ -18,18 +19,9 @@ using test_support::trpdemo_window;
 const std::string scan = "CCCCCCCCCCCCCCCC\r\n";
 const std::string logged_scan = "CCCCCCCCCCCCCCCC\thh:mm:ss dd/mm/yyyy";
 
-enum class placement { before, after, both_sides, split_by_a_tick, split_by_the_reply };
-
-const char* name_of(placement p) {
-  switch (p) {
-    case placement::before: return "just before the reply";
-    case placement::after: return "just after the reply";
-    case placement::both_sides: return "on both sides of the reply";
-    case placement::split_by_a_tick: return "begun before a tick, ended just before the reply";
-    case placement::split_by_the_reply: return "begun just after the reply, ended later";
-  }
-  return "?";
-}
+using test_support::every_placement;
+using test_support::name_of;
+using test_support::placement;
 
 class SharedLine : public trpdemo_window {
  protected:
@@ -116,8 +108,7 @@ TEST_F(SharedLine, AScanAroundAnyReplyIsLoggedOnceAndTheReplyJudgedWithoutIt) {
     const std::string alone = outcome();
     ASSERT_EQ(scans_logged(), (std::pair{0, 0}));
 
-    for (const placement p : {placement::before, placement::after, placement::both_sides,
-                              placement::split_by_a_tick, placement::split_by_the_reply}) {
+    for (const placement p : every_placement) {
       SCOPED_TRACE(std::string(e.name) + ", a scan " + name_of(p));
       e.prepare();
       around = e.command;

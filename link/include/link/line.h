@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace reader_link {
@@ -35,6 +36,11 @@ std::string take_waiting(std::int32_t port);
 // readers once threw away with a blind read, now kept with the line so that
 // what the reader sent by itself among them is not lost.
 std::string take_up_to(std::int32_t port, std::int32_t count);
+// A receiver's read (its uf_getre): "" for a count below 1; otherwise every
+// byte that waits, as three decimal digits each.  Those bytes and up to
+// count more go to keep, in arrival order.
+std::string receive(std::int32_t port, std::int16_t count,
+                    const std::function<void(const std::string&)>& keep);
 
 // Forms of read bytes.
 
