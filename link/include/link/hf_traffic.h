@@ -38,7 +38,6 @@ class hf_traffic {
   // Initiative and Keying modes); otherwise they are dropped.  Those kept
   // before it stopped are still its own.
   void collect_card_frames(bool on);
-  bool collecting() const { return collecting_; }
   // Drops the card frames kept for the receiver.
   void forget_card_frames() { cards_.clear(); }
 

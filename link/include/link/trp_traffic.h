@@ -31,7 +31,6 @@ class trp_traffic {
   // (the scanning modes); otherwise it is dropped.  What was kept before it
   // stopped is still its own.
   void collect_scan_text(bool on) { collecting_ = on; }
-  bool collecting() const { return collecting_; }
   // Drops the scan text kept for the receiver.
   void forget_scan_text() { scans_.clear(); }
 
@@ -52,7 +51,6 @@ class trp_traffic {
   void clear();
 
   const std::string& unread() const { return stream_; }
-  const std::string& scan_text_waiting() const { return scans_; }
 
  private:
   void keep_scan_text(const std::string& text);
