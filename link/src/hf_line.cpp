@@ -57,7 +57,7 @@ std::string hf_read_reply_decimal(std::int32_t port, std::int16_t count) {
   hf_traffic& line = hf_line();
   line.new_reader();
   line.received(take_up_to(port, count));
-  line.take_reply_side(true);
+  line.drop_after_reply();
   return digits;
 }
 

@@ -22,6 +22,9 @@ bool may_begin_reply(std::string_view bytes) {
   return bytes.size() < 2 || static_cast<std::uint8_t>(bytes[1]) == 0x00;
 }
 
+// Too short to say whether a reply begins: 02, or 02 00 without a length.
+bool no_length_yet(std::string_view bytes) { return bytes.size() < 3; }
+
 }  // namespace
 
 void hf_traffic::received(const std::string& bytes) {
@@ -43,8 +46,11 @@ void hf_traffic::consume(std::size_t count) {
   carried_ -= std::min(carried_, count);
 }
 
-hf_traffic::reply_side hf_traffic::take_reply_side(bool settle) {
-  reply_side out;
+hf_traffic::reply_side hf_traffic::take_reply_side(bool settle) { return take(settle, {}); }
+
+void hf_traffic::drop_after_reply() { take(true, {.bytes = {}, .whole = true}); }
+
+hf_traffic::reply_side hf_traffic::take(bool settle, reply_side out) {
   const auto keep = [&out](const std::string& bytes) {
     out.bytes.append(bytes, 0, max_reply_side - std::min(max_reply_side, out.bytes.size()));
   };
@@ -54,10 +60,13 @@ hf_traffic::reply_side hf_traffic::take_reply_side(bool settle) {
     const std::string bytes(front.substr(0, u.size));
     switch (u.kind) {
       case hf_unit_kind::partial:
-        // After the reply, or where no reply can begin, it is the start of
-        // a card frame: the receiver's, while it runs.  Otherwise a reply
-        // still arriving.
-        if (!settle || (collecting_ && (out.whole || !may_begin_reply(front)))) return out;
+        // After the reply, where no reply can begin, or where it is too
+        // short to tell, it is the start of a card frame: the receiver's,
+        // while it runs.  Otherwise a reply still arriving.
+        if (!settle ||
+            (collecting_ && (out.whole || !may_begin_reply(front) || no_length_yet(front)))) {
+          return out;
+        }
         keep(stream_);
         consume(stream_.size());
         return out;
@@ -105,9 +114,18 @@ hf_traffic::frame_result hf_traffic::take_reply_frame(std::string& frame) {
 }
 
 void hf_traffic::abandon_reply() {
-  if (stream_.empty()) return;
-  const hf_unit u = first_hf_unit(stream_);
-  if (u.kind == hf_unit_kind::partial && may_begin_reply(stream_)) consume(stream_.size());
+  while (!stream_.empty()) {
+    // A card frame that is whole stays one, even where it could also have
+    // begun the reply.
+    const hf_unit u = settled_hf_unit(stream_);
+    if (u.kind == hf_unit_kind::card_frame) {
+      keep_card_frame(stream_.substr(0, u.size));
+      consume(u.size);
+      continue;
+    }
+    if (u.kind == hf_unit_kind::partial && may_begin_reply(stream_)) consume(stream_.size());
+    return;
+  }
 }
 
 std::vector<std::string> hf_traffic::take_card_frames(bool brought_nothing) {

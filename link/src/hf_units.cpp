@@ -41,6 +41,17 @@ fit fit_card_frame(std::string_view bytes) {
   return at(bytes, card_frame_size - 1) == end_byte ? fit::whole : fit::impossible;
 }
 
+// Whether a whole unit begins right after the seven bytes of a card frame:
+// a reply whose check byte is right, or another card frame.  Then the
+// seven were a card frame and not the start of a longer reply, which would
+// have had to hold those bytes as its data.
+bool whole_unit_follows(std::string_view bytes) {
+  if (bytes.size() <= card_frame_size) return false;
+  const std::string_view next = bytes.substr(card_frame_size);
+  if (at(next, 0) != start_byte) return false;
+  return fit_reply(next).how == fit::whole || fit_card_frame(next) == fit::whole;
+}
+
 hf_unit unit(hf_unit_kind kind, std::size_t size) { return {kind, size, false}; }
 
 hf_unit partial(std::size_t size, fit card) {
@@ -57,10 +68,8 @@ hf_unit first_hf_unit(std::string_view bytes) {
   if (reply.how == fit::whole) return unit(hf_unit_kind::reply, reply.size);
   if (card == fit::whole) {
     // A reply that may still come whole and checked would fit better,
-    // unless the next unit has begun right after the seventh byte.
-    const bool next_begins =
-        bytes.size() > card_frame_size && at(bytes, card_frame_size) == start_byte;
-    if (reply.how == fit::pending && !next_begins) return partial(bytes.size(), card);
+    // unless a whole unit follows the seventh byte.
+    if (reply.how == fit::pending && !whole_unit_follows(bytes)) return partial(bytes.size(), card);
     return unit(hf_unit_kind::card_frame, card_frame_size);
   }
   if (card == fit::pending) return partial(bytes.size(), card);

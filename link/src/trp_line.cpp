@@ -9,6 +9,7 @@ std::optional<std::string> trp_read_reply(std::int32_t port, int extra_polls) {
   trp_traffic& line = trp_line();
   std::string reply;
   std::int32_t count = 0;
+  bool read_any = false;
   int polls_left = extra_polls + 1;
   for (;;) {
     // Any count but 0, an error included, ends a wait.
@@ -19,14 +20,20 @@ std::optional<std::string> trp_read_reply(std::int32_t port, int extra_polls) {
     }
     if (waiting == 0) break;
     count = waiting;
-    line.received(take_waiting(port));
+    const std::string bytes = take_waiting(port);
+    // Counted but not readable: nothing better will come of waiting.
+    if (bytes.empty()) break;
+    read_any = true;
+    line.received(bytes);
     if (waiting < 0 || line.reply_received() || polls_left == 0) break;
     // Only scan text (or part of the reply) so far: the reply may follow.
     reply += line.take_reply_side(false).bytes;
   }
   if (count == 0) return std::nullopt;
   reply += line.take_reply_side(true).bytes;
-  if (count > 0 && reply.empty()) return std::nullopt;
+  // Only scan text came: no reply.  (Bytes counted but none readable give
+  // the empty reply text.)
+  if (count > 0 && reply.empty() && read_any) return std::nullopt;
   // Whatever arrived after the bytes were taken is dropped, but for scans.
   line.received(take_up_to(port, count));
   line.take_reply_side(true);

@@ -1,5 +1,6 @@
 #include "link/trp_traffic.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -14,9 +15,12 @@ constexpr std::size_t max_waiting_scan_text = 64 * 1024;
 // bytes); a longer length is no frame's.
 constexpr std::size_t max_frame_data = 16;
 
+// A scan holds whatever bytes the reader sends before its CR LF; only the
+// control characters (which begin the reader's frames) are not taken as
+// scan text, but for CR and LF.
 bool is_scan_text(char c) {
   const auto b = static_cast<unsigned char>(c);
-  return b == '\r' || b == '\n' || (b >= 0x20 && b < 0x7F);
+  return b == '\r' || b == '\n' || b >= 0x20;
 }
 
 // Every command the reader answers with is a control character.
@@ -77,6 +81,7 @@ trp_traffic::reply_side trp_traffic::take_reply_side(bool settle) {
     taken += u.size;
   }
   stream_.erase(0, taken);
+  held_ -= std::min(held_, taken);
   return out;
 }
 
@@ -96,18 +101,29 @@ std::string trp_traffic::take_scan_text(bool brought_nothing) {
   std::size_t taken = 0;
   while (taken < stream_.size()) {
     const std::string_view rest = std::string_view(stream_).substr(taken);
-    const unit u = first_unit(rest);
-    if (u.kind == unit_kind::partial && !brought_nothing) break;
+    unit u = first_unit(rest);
+    if (u.kind == unit_kind::partial) {
+      // A frame's start that has waited a tick already is no frame's: its
+      // first byte is text (a control character in a scan), and what
+      // follows is looked at afresh.
+      if (taken < held_) {
+        u = {unit_kind::other, 1};
+      } else if (!brought_nothing) {
+        break;
+      }
+    }
     if (u.kind != unit_kind::frame) text += rest.substr(0, u.size);
     taken += u.size;
   }
   stream_.erase(0, taken);
+  held_ = stream_.size();
   return text;
 }
 
 void trp_traffic::clear() {
   stream_.clear();
   scans_.clear();
+  held_ = 0;
 }
 
 trp_traffic& trp_line() {

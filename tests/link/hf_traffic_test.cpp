@@ -56,8 +56,15 @@ TEST(HfUnits, EachTextBeginsWithOneUnit) {
        hf_unit_kind::reply, 8},
       {"a reply whose end byte is not 03", "02 00 03 00 11 22 30 55", hf_unit_kind::broken_reply,
        8},
-      {"a card frame whose first card byte is 00, the next unit begun", "02 00 11 22 33 44 03 02",
-       hf_unit_kind::card_frame, 7},
+      {"a card frame whose first card byte is 00, a card frame after it",
+       "02 00 11 22 33 44 03 02 4B 0F 2A 91 F5 03", hf_unit_kind::card_frame, 7},
+      {"a card frame whose first card byte is 00, the acknowledgement after it",
+       "02 00 11 22 33 44 03 02 00 02 00 80 82 03", hf_unit_kind::card_frame, 7},
+      {"a card frame whose first card byte is 00, something begun after it",
+       "02 00 11 22 33 44 03 02", hf_unit_kind::partial, 8},
+      {"a poll reply holding 03 02 where a card frame would end",
+       "02 00 06 00 04 4B 03 02 91 D9 03", hf_unit_kind::reply, 11},
+      {"the same before its last bytes", "02 00 06 00 04 4B 03 02 91", hf_unit_kind::partial, 9},
       {"a byte that begins nothing", "FF 02", hf_unit_kind::other, 1},
       {"an 02 that begins nothing", "02 11 22 33 44 55 66", hf_unit_kind::other, 1},
       {"the start of a card frame", "02 11 22", hf_unit_kind::partial, 3},
@@ -184,6 +191,12 @@ TEST(HfTraffic, AReplyIsTakenWithoutTheCardFramesAroundIt) {
        bytes("91 FF") + bytes(ack),
        {},
        ""},
+      {"a start byte alone at the end of the wait is a card frame's",
+       "",
+       bytes("02"),
+       "",
+       {},
+       bytes("02")},
       {"a reply still arriving is taken as it stands",
        "",
        bytes("02 00 06 00 04 4B"),
@@ -299,12 +312,46 @@ TEST(HfTraffic, TheGathererTakesOneReplyFrameAndNoFurther) {
 
 TEST(HfTraffic, AGathererThatGivesUpDropsTheReplyButNotACardFramesStart) {
   hf_traffic line;
+  line.collect_card_frames(true);
   line.received(bytes("02 00 06 00 04"));
   line.abandon_reply();
   EXPECT_EQ(line.unread(), "");
   line.received(bytes("02 4B 0F"));
   line.abandon_reply();
   EXPECT_EQ(hex(line.unread()), "024B0F");
+  line.clear();
+  line.collect_card_frames(true);
+  line.received(bytes("02 00 22 33 44 55 03"));
+  line.abandon_reply();
+  EXPECT_EQ(hex_all(line.take_card_frames(false)), strings{"02002233445503"})
+      << "a whole card frame that could also have begun a reply";
+}
+
+// What an exchange reads after the reply it has taken, and drops.
+TEST(HfTraffic, WhatFollowsATakenReplyKeepsTheCardFramesInIt) {
+  struct row {
+    const char* name;
+    const char* after;
+    strings cards;
+    const char* left;
+  } const rows[] = {
+      {"a card frame", card, {hex(bytes(card))}, ""},
+      {"the start byte of one", "02", {}, "02"},
+      {"the start of one whose first card byte is 00", "02 00 22", {}, "020022"},
+      {"anything else is dropped", "91 FF", {}, ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    hf_traffic line;
+    line.collect_card_frames(true);
+    line.received(bytes(ack));
+    line.take_reply_side(true);
+    line.new_reader();
+    line.received(bytes(r.after));
+    line.drop_after_reply();
+    EXPECT_EQ(hex(line.unread()), r.left);
+    EXPECT_EQ(hex_all(line.take_card_frames(false)), r.cards);
+  }
 }
 
 }  // namespace

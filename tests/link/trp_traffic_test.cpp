@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tools/sim/bytes.h"
 
@@ -39,8 +40,16 @@ TEST(TrpTraffic, AReplyIsTakenWithoutTheScanTextAroundIt) {
       {"scan text alone is no reply", scan, "", scan, false},
       {"a reply still arriving is taken as it stands", page_reply.substr(0, 5),
        page_reply.substr(0, 5), "", false},
-      {"a byte of no frame and no text is the reply's", raw(sim::hex("F0")), raw(sim::hex("F0")),
-       "", false},
+      {"a control byte that begins no frame is the reply's", raw(sim::hex("05 1F")),
+       raw(sim::hex("05 1F")), "", false},
+      {"a scan may hold any byte but a control character",
+       "AB\xC3\x89"
+       "CD\r\n" +
+           page_reply,
+       page_reply,
+       "AB\xC3\x89"
+       "CD\r\n",
+       true},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -105,6 +114,36 @@ TEST(TrpTraffic, ScanTextIsKeptOnlyWhileTheReceiverRuns) {
   line.take_reply_side(true);
   line.collect_scan_text(false);
   EXPECT_EQ(line.take_scan_text(false), scan) << "what was kept while it ran is still its own";
+}
+
+// The receiver's ticks, each with what it read: what looks like the start
+// of a frame waits for one tick, no longer.
+TEST(TrpTraffic, AFramesStartWaitsOneTickAtMost) {
+  struct row {
+    const char* name;
+    std::vector<std::string> reads;  // one per tick
+    std::vector<std::string> texts;  // what each tick takes
+  } const rows[] = {
+      {"a byte 0 before the CR LF",
+       {std::string("AB\0\r\n", 5), "CD\r\n"},
+       {"AB", std::string("\0\r\nCD\r\n", 7)}},
+      {"a control character before the CR LF, scans after it",
+       {"ABC\x1B\r\n", "DEF\r\n", "GHI\r\n"},
+       {"ABC", "\x1B\r\nDEF\r\n", "GHI\r\n"}},
+      {"a late answer split over two ticks is still dropped",
+       {scan + page_reply.substr(0, 3), page_reply.substr(3) + scan},
+       {scan, scan}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    trp_traffic line;
+    std::vector<std::string> texts;
+    for (const std::string& read : r.reads) {
+      line.received(read);
+      texts.push_back(line.take_scan_text(false));
+    }
+    EXPECT_EQ(texts, r.texts);
+  }
 }
 
 TEST(TrpTraffic, ATickThatBroughtNothingTakesAFramesStartAsText) {

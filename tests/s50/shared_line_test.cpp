@@ -20,10 +20,17 @@ namespace {
 using s50_test::click;
 using s50_test::reader_window;
 
-// The card the reader presents in these rows, 44332211; the polled card is
-// another (4B0F2A91).
-const sim::frame presented = sim::hex("02 11 22 33 44 55 03");
-const std::string presented_number = "44332211";
+// The cards the reader presents in these rows; the polled card is another
+// (4B0F2A91).  A card whose first byte is 00 sends a frame that begins as
+// a reply does (02 00), so only what follows it tells the two apart.
+struct presented_card {
+  sim::frame frame;
+  std::string number;
+};
+const presented_card cards_presented[] = {
+    {sim::hex("02 11 22 33 44 55 03"), "44332211"},
+    {sim::hex("02 00 22 33 44 55 03"), "44332200"},
+};
 
 using test_support::every_placement;
 using test_support::name_of;
@@ -53,7 +60,7 @@ class shared_line : public reader_window {
   std::string outcome() {
     std::ostringstream out;
     for (const std::string& l : log_lines()) {
-      if (l.rfind(presented_number, 0) != 0) out << l << "|";
+      if (l.rfind(presented.number, 0) != 0) out << l << "|";
     }
     for (const auto& m : messages) out << "box " << m.title << ": " << m.text << "|";
     out << "mode " << window->il_mode << " key " << window->ib_key << " beep " << window->ib_beep
@@ -64,11 +71,12 @@ class shared_line : public reader_window {
   int presented_lines() {
     int n = 0;
     for (const std::string& l : log_lines()) {
-      n += l == test_support::scan_line(presented_number, "\t\t") ? 1 : 0;
+      n += l == test_support::scan_line(presented.number, "\t\t") ? 1 : 0;
     }
     return n;
   }
 
+  presented_card presented = cards_presented[0];
   sim::frame ahead;
   sim::frame behind;
 };
@@ -119,18 +127,37 @@ TEST_F(shared_line, ACardFrameAroundAnyReplyIsLoggedOnceAndTheReplyJudgedWithout
     const std::string alone = outcome();
     ASSERT_EQ(presented_lines(), 0);
 
-    for (const placement p : every_placement) {
-      SCOPED_TRACE(std::string(e.name) + ", a card frame " + name_of(p));
+    // A split frame is cut after its start byte, or after three.
+    struct row {
+      presented_card card;
+      placement where;
+      std::size_t split;
+    };
+    std::vector<row> rows;
+    for (const presented_card& c : cards_presented) {
+      for (const placement p : every_placement) {
+        const bool split = p == placement::split_by_a_tick || p == placement::split_by_the_reply;
+        rows.push_back({c, p, split ? 3u : 0u});
+        if (split) rows.push_back({c, p, 1});
+      }
+    }
+    for (const row& r : rows) {
+      const placement p = r.where;
+      presented = r.card;
+      SCOPED_TRACE(std::string(e.name) + ", card " + presented.number + " " + name_of(p) +
+                   (r.split > 0 ? ", cut after byte " + std::to_string(r.split) : ""));
       fresh(e);
-      const sim::frame head(presented.begin(), presented.begin() + 3);
-      const sim::frame tail(presented.begin() + 3, presented.end());
+      const sim::frame& f = presented.frame;
+      const auto cut = static_cast<std::ptrdiff_t>(r.split);
+      const sim::frame head(f.begin(), f.begin() + cut);
+      const sim::frame tail(f.begin() + cut, f.end());
       int frames = 1;
       switch (p) {
-        case placement::before: ahead = presented; break;
-        case placement::after: behind = presented; break;
+        case placement::before: ahead = f; break;
+        case placement::after: behind = f; break;
         case placement::both_sides:
-          ahead = presented;
-          behind = presented;
+          ahead = f;
+          behind = f;
           frames = 2;
           break;
         case placement::split_by_a_tick:
@@ -162,7 +189,7 @@ TEST_F(shared_line, ACardFrameAheadOfTheFirstReplyOfAModeSwitchShows) {
   open_port();
   ASSERT_EQ(window->il_mode, 2);
   window->mle_1.set_text("");
-  ahead = presented;
+  ahead = presented.frame;
   click(s50().rb_3);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(window->il_mode, 3);

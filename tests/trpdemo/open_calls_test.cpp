@@ -110,6 +110,11 @@ TEST_F(OpenCalls, TheLinkSendsByPairsAndGivesUpAfterTenThousandAndOnePolls) {
   EXPECT_EQ(std::count(polls.begin(), polls.end(), "sio_iqueue(5)"), 10001);
 
   recording_api232_reset();
+  recording_api232_set_result("sio_iqueue", 5);
+  EXPECT_EQ(w.wf_getre(), "") << "bytes counted, none readable";
+  EXPECT_EQ(test_support::recorded_calls("sio_iqueue").size(), 1u);
+
+  recording_api232_reset();
   const sim::frame reply = sim::hex("07 01 A1 A7");
   reply_after(7, reply);
   EXPECT_EQ(w.wf_sencom("0102037"), "0701A1A7");

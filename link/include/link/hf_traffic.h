@@ -43,12 +43,17 @@ class hf_traffic {
 
   // For a command's exchange, once it has waited: everything received that
   // is not a card frame.  Card frames go to the receiver, and so does the
-  // start of one that is still arriving after the reply while it runs.  At
-  // most max_reply_bytes are given; what comes beyond is dropped.  Bytes left from
-  // an earlier reader that make no unit are dropped rather than put in
-  // front of this reply.  settle: the exchange waits no longer, so a reply
-  // still arriving is taken as it stands.
+  // start of one that is still arriving, while it runs: after the reply,
+  // where no reply can begin, or where it is too short to tell (02, 02 00).
+  // At most max_reply_bytes are given; what comes beyond is dropped.  Bytes
+  // left from an earlier reader that make no unit are dropped rather than
+  // put in front of this reply.  settle: the exchange waits no longer, so a
+  // reply still arriving is taken as it stands.
   reply_side take_reply_side(bool settle);
+  // What follows a reply that has been taken: dropped, but for the card
+  // frames and the start of one still arriving, which go to the receiver
+  // while it runs.
+  void drop_after_reply();
   // Whether a whole reply has been received and not taken.
   bool reply_received() const;
   // What an exchange has taken of its reply while it waited, until it reads
@@ -63,7 +68,8 @@ class hf_traffic {
   enum class frame_result { none, whole, broken };
   frame_result take_reply_frame(std::string& frame);
   // The gatherer gave up: a reply still arriving is dropped whole (its
-  // rest, when it comes, begins no unit); the start of a card frame stays.
+  // rest, when it comes, begins no unit); a whole card frame goes to the
+  // receiver and the start of one stays.
   void abandon_reply();
 
   // For the receiver's tick: the card frames that waited, then those among
@@ -80,6 +86,7 @@ class hf_traffic {
   std::size_t card_frames_waiting() const { return cards_.size(); }
 
  private:
+  reply_side take(bool settle, reply_side out);
   void keep_card_frame(std::string frame);
   void consume(std::size_t count);
 

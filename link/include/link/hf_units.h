@@ -36,7 +36,9 @@ struct hf_unit {
 // over a card frame of other length; one whose check byte is wrong, or
 // whose length puts its end on a byte other than 03, loses to a card frame.
 // While a better-fitting reply may still come with more bytes, the text is
-// partial, unless a byte 02 follows the seven: then a new unit has begun.
+// partial, unless a whole unit (a checked reply, a card frame) follows the
+// seven: a card frame whose first card byte is 00 and the start of a longer
+// reply look alike, and only the bytes after them tell.
 hf_unit first_hf_unit(std::string_view bytes);
 
 // The same for a reader that can wait no longer: a partial text becomes

@@ -17,7 +17,7 @@ namespace reader_link {
 // Then the reply's bytes as hex text, taken until the port has none left;
 // up to as many more bytes as were counted are then taken and dropped, but
 // for the scan text among them.  Nothing when no reply byte came; "" when
-// the port failed.
+// the port failed or counted bytes of which none could be read.
 std::optional<std::string> trp_read_reply(std::int32_t port, int extra_polls);
 
 // The scan receiver's read (its uf_getre): "" for a count below 1;

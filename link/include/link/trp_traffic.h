@@ -35,8 +35,9 @@ class trp_traffic {
   void forget_scan_text() { scans_.clear(); }
 
   // For the command link, once it has read: everything received that is no
-  // scan text.  Scan text (printable characters, CR and LF) goes to the
-  // receiver, also a scan whose rest is still to come.  settle: the link
+  // scan text.  Scan text (any byte but a control character; CR and LF are
+  // scan text) goes to the receiver, also a scan whose rest is still to
+  // come.  settle: the link
   // waits no longer, so a frame still arriving is taken as it stands.
   reply_side take_reply_side(bool settle);
   bool reply_received() const;
@@ -44,7 +45,8 @@ class trp_traffic {
   // For the scan receiver's tick: the scan text that waited, then what was
   // received since, in arrival order, without the whole frames among it
   // (late answers).  The start of a frame still arriving waits for the
-  // next read; a tick that brought nothing takes it as text.
+  // next read, once: a tick that brought nothing, or the next tick, takes
+  // it as text.
   std::string take_scan_text(bool brought_nothing);
 
   // Everything forgotten: a port just opened starts clean.
@@ -55,8 +57,9 @@ class trp_traffic {
  private:
   void keep_scan_text(const std::string& text);
 
-  std::string stream_;  // received, not yet taken
-  std::string scans_;   // scan text met by the link, for the receiver
+  std::string stream_;    // received, not yet taken
+  std::string scans_;     // scan text met by the link, for the receiver
+  std::size_t held_ = 0;  // how much of stream_ the last tick left waiting
   bool collecting_ = false;
 };
 
