@@ -3,6 +3,7 @@
 // the program's own windows is active; and how long a logged line may grow.
 #include "common/scan_output.h"
 
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,18 @@ TEST_F(ScanOutput, WhileTheProgramsOwnWindowIsActiveNothingIsTyped) {
 
   window.hide();
   EXPECT_TRUE(output.typing()) << "out of the way, the wedge types again";
+
+  // The tray icon's menu, opened while the window is hidden, holds the keys.
+  QMenu menu;
+  menu.addAction("Restore");
+  menu.popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  EXPECT_FALSE(output.typing());
+  output.put("5678", true);
+  EXPECT_EQ(log.text(), "1234\r\n5678\r\n");
+  EXPECT_TRUE(keys.empty());
+  menu.close();
+  EXPECT_TRUE(output.typing());
 }
 
 TEST_F(ScanOutput, ResultsThatRunOnStartANewLineBeforeItGrowsTooLong) {

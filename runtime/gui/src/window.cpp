@@ -58,6 +58,9 @@ void window::changeEvent(QEvent* event) {
 }
 
 bool program_has_keyboard_focus() {
+  // A popup of the program's own (the tray icon's menu) takes the keys
+  // while it is open, though no window of the program is active then.
+  if (QApplication::activePopupWidget() != nullptr) return true;
   const QWidget* active = QApplication::activeWindow();
   if (active == nullptr || !active->isVisible() || active->isMinimized()) return false;
   // The program's own: its runtime windows and the dialogs they raise (the
