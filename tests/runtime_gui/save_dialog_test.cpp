@@ -183,6 +183,17 @@ TEST_F(SaveDialog, ThroughALinkTheLinkStaysAndTheFileItLeadsToIsReplaced) {
   EXPECT_EQ(contents().size(), 2U);
 }
 
+TEST_F(SaveDialog, ThroughALinkToNoFileYetTheLinkStaysAndTheFileIsMade) {
+  ASSERT_EQ(::mkdir(path("logs").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("logs/new.txt", path("link.txt").c_str()), 0);
+  ASSERT_EQ(::symlink("link.txt", path("first.txt").c_str()), 0);
+  EXPECT_EQ(save_to(path("first.txt"), "new\r\n").error, "");
+  EXPECT_TRUE(S_ISLNK(mode_of(path("first.txt"))));
+  EXPECT_TRUE(S_ISLNK(mode_of(path("link.txt"))));
+  EXPECT_EQ(read_file(path("logs/new.txt")), "new\r\n");
+  EXPECT_EQ(contents().size(), 4U) << "nothing left beside";
+}
+
 TEST_F(SaveDialog, ADeviceIsWrittenIntoAndStaysADevice) {
   const std::string null = device("null", 3);
   if (!unmade.empty()) GTEST_SKIP() << unmade;

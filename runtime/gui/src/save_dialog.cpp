@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QString>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <system_error>
@@ -84,12 +85,33 @@ int replace_file(const std::string& target, const struct stat* old, const std::s
   return error;
 }
 
+// Where a link that leads to no file yet points, through any links after
+// it: the file that a save through it makes, so that the link stays.  A
+// path that is no link is its own.  Too many links end on a link, whose
+// replacement then fails as a loop would.
+std::string link_end(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string to(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+    if (n < 0) return path;
+    to.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    path = to.starts_with('/') || slash == std::string::npos ? to : path.substr(0, slash + 1) + to;
+  }
+  return path;
+}
+
 // Empty when the text is in the file at path, else the reason.
 std::string write_text_file(const std::string& path, const std::string& text) {
   struct stat old {};
   if (::stat(path.c_str(), &old) != 0) {
     if (errno != ENOENT) return reason(errno);
-    return reason(replace_file(path, nullptr, text));
+    const std::string end = link_end(path);
+    struct stat st {};
+    if (::lstat(end.c_str(), &st) == 0) return reason(ELOOP);
+    return reason(replace_file(end, nullptr, text));
   }
   if (S_ISCHR(old.st_mode)) return reason(write_into_device(path, text));
   // A folder, a pipe or a disk is nothing a text is saved in.
