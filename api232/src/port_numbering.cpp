@@ -3,6 +3,18 @@
 #include <set>
 
 namespace api232 {
+namespace {
+
+bool node_known(const port_entry& e) { return e.node != 0 || e.node_device != 0; }
+
+// A node not yet made (the kernel makes it just after the device's entry)
+// tells nothing.
+bool same_node(const port_entry& a, const port_entry& b) {
+  if (!node_known(a) || !node_known(b)) return true;
+  return a.node == b.node && a.node_device == b.node_device;
+}
+
+}  // namespace
 
 void port_numbering::look(const std::vector<port_entry>& present) {
   if (!looked_) {
@@ -11,13 +23,18 @@ void port_numbering::look(const std::vector<port_entry>& present) {
     return;
   }
 
-  std::set<std::string> here;
-  for (const port_entry& e : present) here.insert(e.device);
+  std::map<std::string, const port_entry*> here;
+  for (const port_entry& e : present) here.emplace(e.device, &e);
   std::set<std::string> kept;
   for (auto& [number, g] : numbers_) {
     if (g.gone) continue;
-    if (here.count(g.entry.device) != 0) {
+    const auto it = here.find(g.entry.device);
+    if (it != here.end() && same_node(*it->second, g.entry)) {
       kept.insert(g.entry.device);
+      if (!node_known(g.entry)) {
+        g.entry.node = it->second->node;
+        g.entry.node_device = it->second->node_device;
+      }
     } else {
       g.gone = true;  // for good: a device by this name later is another one
     }
@@ -27,7 +44,9 @@ void port_numbering::look(const std::vector<port_entry>& present) {
     if (kept.count(e.device) != 0) continue;
     const long highest = numbers_.empty() ? 0 : numbers_.rbegin()->first;
     if (highest >= max_port_number) return;
-    numbers_.emplace(highest + 1, given{{highest + 1, e.device, e.product}});
+    port_entry numbered = e;
+    numbered.number = highest + 1;
+    numbers_.emplace(numbered.number, given{numbered});
   }
 }
 

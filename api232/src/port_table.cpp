@@ -2,6 +2,8 @@
 // present.  What holds for a run is in run_port_table.cpp.
 #include "api232/port_table.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +117,20 @@ std::vector<port_entry> parse_port_setting(std::string_view setting,
   return table;
 }
 
+namespace {
+
+port_entry detected(long number, const fs::path& device, const fs::path& tty_dir) {
+  port_entry e{number, device.string(), product_of(tty_dir)};
+  struct stat node {};
+  if (::stat(e.device.c_str(), &node) == 0) {
+    e.node = node.st_ino;
+    e.node_device = node.st_rdev;
+  }
+  return e;
+}
+
+}  // namespace
+
 std::vector<port_entry> detect_ports(const std::string& class_tty_dir, const std::string& dev_dir) {
   // The later families in the order that they are numbered.
   static constexpr std::string_view adapter_families[] = {"ttyUSB", "ttyACM", "ttyAMA", "rfcomm"};
@@ -145,12 +161,12 @@ std::vector<port_entry> detect_ports(const std::string& class_tty_dir, const std
   for (const auto& [k, name] : uarts) {
     if (k + 1 > max_port_number) break;
     highest = k + 1;
-    table.push_back({highest, (devices / name).string(), product_of(dir / name)});
+    table.push_back(detected(highest, devices / name, dir / name));
   }
   for (const auto& family : adapters) {
     for (const auto& [k, name] : family) {
       if (highest >= max_port_number) return table;
-      table.push_back({++highest, (devices / name).string(), product_of(dir / name)});
+      table.push_back(detected(++highest, devices / name, dir / name));
     }
   }
   return table;

@@ -86,6 +86,39 @@ TEST(PortNumbering, NumbersHoldForTheRun) {
   }
 }
 
+// The same path with another device node behind it is another device.
+TEST(PortNumbering, ADeviceIsKnownByItsNodeToo) {
+  struct row {
+    const char* name;
+    unsigned long long first_node;
+    unsigned long long later_node;
+    numbered expected;
+    bool first_gone;
+  } const rows[] = {
+      {"the same node", 11, 11, {{1, "/dev/ttyUSB0"}}, false},
+      {"another node: a newcomer", 11, 12, {{2, "/dev/ttyUSB0"}}, true},
+      {"a node not yet made at the first look", 0, 12, {{1, "/dev/ttyUSB0"}}, false},
+      {"a node missing for a moment", 11, 0, {{1, "/dev/ttyUSB0"}}, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    api232::port_numbering numbering;
+    // The device number of a tty node that is there (ttyUSB0's), else 0.
+    const auto device_of = [](unsigned long long node) { return node == 0 ? 0ULL : 188ULL; };
+    numbering.look({{1, "/dev/ttyUSB0", {}, r.first_node, device_of(r.first_node)}});
+    numbering.look({{1, "/dev/ttyUSB0", {}, r.later_node, device_of(r.later_node)}});
+    numbered listed;
+    for (const api232::port_entry& e : numbering.ports()) listed.emplace_back(e.number, e.device);
+    EXPECT_EQ(listed, r.expected);
+    EXPECT_EQ(numbering.find(1).status == port_status::gone, r.first_gone);
+  }
+  api232::port_numbering numbering;
+  numbering.look({{1, "/dev/ttyUSB0", {}, 0, 0}});
+  numbering.look({{1, "/dev/ttyUSB0", {}, 11, 188}});
+  numbering.look({{1, "/dev/ttyUSB0", {}, 12, 188}});
+  EXPECT_EQ(numbering.find(1).status, port_status::gone) << "the node learnt later counts";
+}
+
 TEST(PortNumbering, ANumberNeverGivenIsUnknown) {
   api232::port_numbering numbering;
   EXPECT_EQ(numbering.find(1).status, port_status::unknown);

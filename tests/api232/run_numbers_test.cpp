@@ -87,6 +87,15 @@ TEST_F(run_numbers_test, ListedNumbersStayWithTheirDevicesAndNewcomersTakeTheNex
   EXPECT_TRUE(opens_onto(serial, 3, third));
   EXPECT_EQ(serial.function<long(long)>("sio_open")(1), SIO_NODEVICE);
   EXPECT_TRUE(opens_onto(serial, 2, second));
+
+  // Pulled and another plugged in under the same name with no look between:
+  // its new node tells it apart.
+  pty_pair fourth;
+  sys.unplug("ttyUSB0");
+  sys.plug("ttyUSB0", fourth.slave_path());
+  EXPECT_EQ(serial.function<long(long)>("sio_open")(3), SIO_NODEVICE);
+  EXPECT_EQ(port_list(), (listed{{"COM2", device("ttyUSB1")}, {"COM4", device("ttyUSB0")}}));
+  EXPECT_TRUE(opens_onto(serial, 4, fourth));
 }
 
 }  // namespace

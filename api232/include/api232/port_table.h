@@ -24,12 +24,13 @@
 // keeps its number while it stays; a device that goes away leaves its
 // number behind, unused, and opening that number fails with SIO_NODEVICE
 // from then on; a device that appears later takes the next number above
-// the highest one given so far.  A device is known by its path, and one
-// that reappears under the path of a device gone is a newcomer: the kernel
-// hands a freed ttyUSB0 to whichever adapter comes next, and the number
-// that the port list showed for the old one must not open it.  Each open
-// and listing looks again.  API232_PORTS is taken as given; it is parsed
-// again only when its text changes, which only tests do.
+// the highest one given so far.  A device is known by its path and its
+// node (the kernel makes a new /dev node for every device plugged in), and
+// one that reappears under the path of a device gone is a newcomer, even
+// when no look came between: the kernel hands a freed ttyUSB0 to whichever
+// adapter comes next, and the number that the port list showed for the old
+// one must not open it.  Each open and listing looks again.  API232_PORTS is taken as given; it is
+// parsed again only when its text changes, which only tests do.
 #pragma once
 
 #include <string>
@@ -45,6 +46,10 @@ struct port_entry {
   long number = 0;      // n of COMn
   std::string device;   // for example /dev/ttyUSB0
   std::string product;  // what the kernel knows of the adapter; may be empty
+  // The device node found at the path (its inode and device number), so
+  // that another device under the same path is told apart; 0 when unknown.
+  unsigned long long node = 0;
+  unsigned long long node_device = 0;
 };
 
 // The ports there are now, with their numbers for the run: in the order of
