@@ -21,14 +21,20 @@ void scan_output::put(const std::string& item, bool line_end, const form& logged
 void scan_output::put_all(const std::vector<std::string>& items, bool line_end,
                           const form& logged_form) {
   if (items.empty()) return;
-  if (typing()) {
-    for (const std::string& item : items) {
-      type_text(item);
-      if (line_end) type_enter();
-    }
+  if (!typing()) {
+    append_logged(items, line_end, logged_form);
     return;
   }
-  append_logged(items, line_end, logged_form);
+  std::size_t keys = 0;
+  auto item = items.begin();
+  for (; item != items.end(); ++item) {
+    const std::size_t cost = item->size() + (line_end ? 1 : 0);
+    if (keys > 0 && keys + cost > max_typed_keys) break;
+    type_text(*item);
+    if (line_end) type_enter();
+    keys += cost;
+  }
+  if (item != items.end()) append_logged({item, items.end()}, line_end, logged_form);
 }
 
 void scan_output::log(const std::string& item, bool line_end) {

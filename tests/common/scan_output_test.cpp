@@ -75,6 +75,29 @@ TEST_F(ScanOutput, WhileTheProgramsOwnWindowIsActiveNothingIsTyped) {
   EXPECT_TRUE(output.typing());
 }
 
+// A flooded line gives more results in a tick than can be typed in a
+// moment: those beyond are logged.
+TEST_F(ScanOutput, WhatATickTypesIsBoundedAndTheRestLogged) {
+  typing = true;
+  // 31 keys each with Enter: 16 fit.
+  std::vector<std::string> items;
+  for (int i = 0; i < 20; ++i) items.push_back(std::string(28, 'A') + std::to_string(10 + i));
+  output.put_all(items, true);
+  std::string typed;
+  for (int i = 0; i < 16; ++i) typed += items[static_cast<std::size_t>(i)] + "\r";
+  EXPECT_EQ(test_support::typed_text(keys), typed);
+  std::string logged;
+  for (int i = 16; i < 20; ++i) logged += items[static_cast<std::size_t>(i)] + "\r\n";
+  EXPECT_EQ(log.text(), logged);
+
+  keys.clear();
+  log.set_text("");
+  const std::string long_item(1000, 'B');
+  output.put_all({long_item, "C"}, false);
+  EXPECT_EQ(test_support::typed_text(keys), long_item) << "the first result is always typed";
+  EXPECT_EQ(log.text(), "C");
+}
+
 TEST_F(ScanOutput, ResultsThatRunOnStartANewLineBeforeItGrowsTooLong) {
   const std::string item(1000, 'A');
   std::vector<std::string> items(9, item);

@@ -126,8 +126,10 @@ sim::frame repeated(const sim::frame& unit, std::size_t bytes) {
 }
 
 // hfdemo on the S50/S70 page in the Initiative mode (as the read-back finds
-// the reader), the log box shown; the reader floods the line with `bytes`.
-figures hfdemo_flood(const sim::frame& bytes) {
+// the reader), the log box shown, or wedge: the window hidden for wedge
+// operation, so that the card numbers are typed; the reader floods the
+// line with `bytes`.
+figures hfdemo_flood(const sim::frame& bytes, bool wedge = false) {
   sim::scripted_reader line(sim::family::hf);
   sim::hf_card_reader card;
   card.set_initiative(true);
@@ -137,6 +139,12 @@ figures hfdemo_flood(const sim::frame& bytes) {
   window->open_window();
   window->tp_1.ddlb_2.select_item(5);  // 115200
   window->tp_1.cb_1.click();
+  if (wedge) {
+    // As Excel Wedge leaves it where no tray shows: hidden from the user,
+    // the keys going to whatever has the focus.
+    window->ib_hide = true;
+    window->hide();
+  }
   line.set_line_speed(baud);
   line.send(bytes);
   const figures f = run_flood(*window, window->mle_1);
@@ -146,8 +154,9 @@ figures hfdemo_flood(const sim::frame& bytes) {
 }
 
 // trpdemo scanning (as the read-back finds the reader), the log box shown;
-// enter false: "Enter" unticked, the items run on in one line.
-figures trpdemo_flood(const sim::frame& bytes, bool enter = true) {
+// enter false: "Enter" unticked, the items run on in one line; wedge: the
+// wedge on and the window hidden, so that the scans are typed.
+figures trpdemo_flood(const sim::frame& bytes, bool enter = true, bool wedge = false) {
   sim::scripted_reader line(sim::family::trp);
   sim::trp_reader reader;
   reader.set_scan_config(0x61);  // continuous scanning, page 1
@@ -157,6 +166,10 @@ figures trpdemo_flood(const sim::frame& bytes, bool enter = true) {
   window->open_window();
   window->cb_1.click();
   if (!enter) window->cbx_2.click();
+  if (wedge) {
+    window->ib_read = true;
+    window->hide();
+  }
   line.set_line_speed(baud);
   line.send(bytes);
   const figures f = run_flood(*window, window->mle_1);
@@ -170,7 +183,13 @@ figures trpdemo_flood(const sim::frame& bytes, bool enter = true) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // --wedge: the keystrokes of wedge operation too, which go to the X
+  // display's focus: only ever on a display of the bench's own (Xvfb).
+  const bool wedge = argc > 1 && std::string(argv[1]) == "--wedge";
+  if (!wedge && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  if (wedge) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
   // The Save button's dialog and any box would stop the run.
   runtime::install_message_box_recorder([](const std::string& title, const std::string& text) {
@@ -180,10 +199,16 @@ int main(int argc, char** argv) {
   std::printf("A reader sending without pause at %d baud for %lld s, then %lld s of quiet:\n", baud,
               static_cast<long long>(flood_time.count()),
               static_cast<long long>(settle_time.count()));
-  report("hfdemo, card frames (Initiative)",
-         hfdemo_flood(repeated(sim::hex("02 4B 0F 2A 91 F5 03"), flood_bytes)));
-  report("hfdemo, noise without a frame", hfdemo_flood(repeated(sim::hex("41"), flood_bytes)));
   const std::string scan = "01A1A2A3A4A5A6A7\r\n";
+  const sim::frame card_frames = repeated(sim::hex("02 4B 0F 2A 91 F5 03"), flood_bytes);
+  if (wedge) {
+    report("hfdemo, card frames (Initiative), typed", hfdemo_flood(card_frames, true));
+    report("trpdemo, scans (continuous scanning), typed",
+           trpdemo_flood(repeated(sim::frame(scan.begin(), scan.end()), flood_bytes), true, true));
+    return 0;
+  }
+  report("hfdemo, card frames (Initiative)", hfdemo_flood(card_frames));
+  report("hfdemo, noise without a frame", hfdemo_flood(repeated(sim::hex("41"), flood_bytes)));
   report("trpdemo, scans (continuous scanning)",
          trpdemo_flood(repeated(sim::frame(scan.begin(), scan.end()), flood_bytes)));
   report("trpdemo, text without CR LF", trpdemo_flood(repeated(sim::hex("41"), flood_bytes)));

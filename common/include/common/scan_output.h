@@ -24,6 +24,13 @@ class scan_output {
   // the log box lays out again at every result must stay short enough.
   static constexpr std::size_t max_log_line = 4096;
 
+  // What one call types at most, in keys (a character, or Enter): a
+  // keystroke costs the X server a round trip or two, so typing holds the
+  // window for a while.  Readers give a few results a tick; a line flooded
+  // with them must not hold the window for seconds.  The results beyond
+  // are logged, where nothing is lost.
+  static constexpr std::size_t max_typed_keys = 512;
+
   // typing: the window's flag for wedge operation (hfdemo's ib_hide,
   // trpdemo's ib_read), read afresh for every result.
   scan_output(runtime::multiline_edit& log, const bool& typing);
@@ -37,7 +44,8 @@ class scan_output {
   // last line brought into view.
   void put(const std::string& item, bool line_end, const form& logged_form = {});
   // The same for one tick's results, in order; logged, they go into the
-  // log box at once.
+  // log box at once.  Typed, the first result and those after it up to
+  // max_typed_keys are typed, and the rest logged.
   void put_all(const std::vector<std::string>& items, bool line_end, const form& logged_form = {});
 
   // Logged whatever the flag says.
