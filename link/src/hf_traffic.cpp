@@ -59,17 +59,22 @@ hf_traffic::reply_side hf_traffic::take(bool settle, reply_side out) {
     const hf_unit u = settle ? settled_hf_unit(front) : first_hf_unit(front);
     const std::string bytes(front.substr(0, u.size));
     switch (u.kind) {
-      case hf_unit_kind::partial:
-        // After the reply, where no reply can begin, or where it is too
-        // short to tell, it is the start of a card frame: the receiver's,
-        // while it runs.  Otherwise a reply still arriving.
-        if (!settle ||
-            (collecting_ && (out.whole || !may_begin_reply(front) || no_length_yet(front)))) {
+      case hf_unit_kind::partial: {
+        // The start of a card frame waits for the receiver, no part of the
+        // reply: after the reply, or where no reply can begin, or too
+        // short to tell, while the receiver runs; and one that begins no
+        // reply after the reply in any case (the receiver may start now,
+        // as after a switch to the Initiative mode).  Otherwise a reply
+        // still arriving, or what follows the reply, read as it stands.
+        const bool card_start = !may_begin_reply(front);
+        if (!settle || (out.whole && card_start) ||
+            (collecting_ && (out.whole || card_start || no_length_yet(front)))) {
           return out;
         }
         keep(stream_);
         consume(stream_.size());
         return out;
+      }
       case hf_unit_kind::card_frame: keep_card_frame(bytes); break;
       case hf_unit_kind::reply:
         keep(bytes);

@@ -218,6 +218,17 @@ TEST(HfTraffic, AReplyIsTakenWithoutTheCardFramesAroundIt) {
   }
 }
 
+// Passive: no receiver runs, but the switch to the Initiative mode starts
+// one, and the reader sends card frames the moment it has acknowledged.
+TEST(HfTraffic, TheStartOfACardFrameAfterTheReplyIsNoPartOfIt) {
+  hf_traffic line;
+  line.received(bytes(ack) + bytes("02 4B 0F"));
+  EXPECT_EQ(hex(line.take_reply_side(true).bytes), hex(bytes(ack)));
+  line.collect_card_frames(true);
+  line.received(bytes("2A 91 F5 03"));
+  EXPECT_EQ(hex_all(line.take_card_frames(false)), strings{hex(bytes(card))});
+}
+
 TEST(HfTraffic, WhatAReplyReaderTakesIsBounded) {
   hf_traffic line;
   line.received(bytes(ack) + std::string(5000, '\x41'));

@@ -197,6 +197,24 @@ TEST_F(shared_line, ACardFrameAheadOfTheFirstReplyOfAModeSwitchShows) {
   EXPECT_EQ(presented_lines(), 1);
 }
 
+// Passive to Initiative: the reader acknowledges and sends its first card
+// frame at once; the piece of it that comes with the acknowledgement is no
+// part of the reply, and the receiver that the switch starts logs it.
+TEST_F(shared_line, ACardFrameBegunRightAfterTheSwitchToInitiativeShows) {
+  card.set_initiative(false);
+  open_port();
+  ASSERT_EQ(window->il_mode, 1);
+  window->mle_1.set_text("");
+  const sim::frame& f = presented.frame;
+  behind.assign(f.begin(), f.begin() + 3);
+  click(s50().rb_2);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(window->il_mode, 2);
+  arrive(sim::frame(f.begin() + 3, f.end()));
+  receiver_tick();
+  EXPECT_EQ(presented_lines(), 1) << window->mle_1.text();
+}
+
 // A long run: polling at 0.25 s in the Initiative mode, the receiver ticking
 // every 0.5 s, while the reader sends card frames by itself at random
 // moments, many of them while a poll's exchange runs.  The ticks come back
