@@ -230,15 +230,20 @@ TEST_F(shared_line, ALongRunLosesNoCardFrameAndNoPollReply) {
   ASSERT_EQ(window->iuo_time->interval(), 0.25);
   window->mle_1.set_text("");
 
-  // Card numbers of their own, one a frame; their first byte is never 00,
-  // so no frame also reads as the start of a reply.  The reader sends them
-  // at random moments, as cards come, from its own thread.
+  // Card numbers of their own, one a frame; every fifth begins with the
+  // byte 00, so that its frame also reads as the start of a reply.  The
+  // reader sends them at random moments, as cards come, from its own
+  // thread.
   std::vector<sim::frame> cards;
   std::vector<std::string> numbers;
   for (int i = 0; i < frames; ++i) {
     const auto b = [&](int shift) { return static_cast<std::uint8_t>((i >> shift) & 0xFF); };
-    cards.push_back(
-        {0x02, static_cast<std::uint8_t>(0xC0 | (i & 0x0F)), b(4), b(12), 0xA5, 0x55, 0x03});
+    if (i % 5 == 0) {
+      cards.push_back({0x02, 0x00, b(4), b(0), 0xA5, 0x55, 0x03});
+    } else {
+      cards.push_back(
+          {0x02, static_cast<std::uint8_t>(0xC0 | (i & 0x0F)), b(4), b(12), 0xA5, 0x55, 0x03});
+    }
     const sim::frame& f = cards.back();
     numbers.push_back(sim::to_hex({f[4], f[3], f[2], f[1]}));
   }
