@@ -55,26 +55,28 @@ hf_traffic::reply_side hf_traffic::take(bool settle, reply_side out) {
     out.bytes.append(bytes, 0, max_reply_side - std::min(max_reply_side, out.bytes.size()));
   };
   while (!stream_.empty()) {
+    if (const carried_piece p = piece_before_reply(); p != carried_piece::none) {
+      if (p == carried_piece::undecided && !settle) return out;
+      consume(carried_);
+      continue;
+    }
     const std::string_view front(stream_);
     const hf_unit u = settle ? settled_hf_unit(front) : first_hf_unit(front);
     const std::string bytes(front.substr(0, u.size));
     switch (u.kind) {
-      case hf_unit_kind::partial: {
-        // The start of a card frame waits for the receiver, no part of the
-        // reply: after the reply, or where no reply can begin, or too
-        // short to tell, while the receiver runs; and one that begins no
-        // reply after the reply in any case (the receiver may start now,
-        // as after a switch to the Initiative mode).  Otherwise a reply
-        // still arriving, or what follows the reply, read as it stands.
-        const bool card_start = !may_begin_reply(front);
-        if (!settle || (out.whole && card_start) ||
-            (collecting_ && (out.whole || card_start || no_length_yet(front)))) {
+      case hf_unit_kind::partial:
+        // After the reply it is the start of a card frame, no part of the
+        // reply: it waits, for the receiver if it runs or starts now (as
+        // after a switch to the Initiative mode).  So it is, while the
+        // receiver runs, where no reply can begin or it is too short to
+        // tell.  Otherwise a reply still arriving, taken as it stands.
+        if (!settle || out.whole ||
+            (collecting_ && (!may_begin_reply(front) || no_length_yet(front)))) {
           return out;
         }
         keep(stream_);
         consume(stream_.size());
         return out;
-      }
       case hf_unit_kind::card_frame: keep_card_frame(bytes); break;
       case hf_unit_kind::reply:
         keep(bytes);
@@ -90,8 +92,20 @@ hf_traffic::reply_side hf_traffic::take(bool settle, reply_side out) {
   return out;
 }
 
+hf_traffic::carried_piece hf_traffic::piece_before_reply() const {
+  if (carried_ == 0 || carried_ >= stream_.size()) return carried_piece::none;
+  const hf_unit front = first_hf_unit(stream_);
+  if (front.kind != hf_unit_kind::partial && front.size <= carried_) return carried_piece::none;
+  const std::string_view after = std::string_view(stream_).substr(carried_);
+  if (static_cast<std::uint8_t>(after[0]) != 0x02) return carried_piece::none;
+  if (after.size() == 1) return carried_piece::undecided;
+  return static_cast<std::uint8_t>(after[1]) == 0x00 ? carried_piece::stale : carried_piece::none;
+}
+
 bool hf_traffic::reply_received() const {
-  for (std::string_view rest(stream_); !rest.empty();) {
+  std::string_view rest(stream_);
+  if (piece_before_reply() == carried_piece::stale) rest.remove_prefix(carried_);
+  while (!rest.empty()) {
     const hf_unit u = first_hf_unit(rest);
     if (u.kind == hf_unit_kind::reply) return true;
     if (u.kind == hf_unit_kind::partial) return false;
@@ -102,6 +116,11 @@ bool hf_traffic::reply_received() const {
 
 hf_traffic::frame_result hf_traffic::take_reply_frame(std::string& frame) {
   while (!stream_.empty()) {
+    if (const carried_piece p = piece_before_reply(); p != carried_piece::none) {
+      if (p == carried_piece::undecided) return frame_result::none;
+      consume(carried_);
+      continue;
+    }
     const hf_unit u = first_hf_unit(stream_);
     switch (u.kind) {
       case hf_unit_kind::partial: return frame_result::none;

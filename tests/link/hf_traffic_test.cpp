@@ -179,6 +179,18 @@ TEST(HfTraffic, AReplyIsTakenWithoutTheCardFramesAroundIt) {
        bytes(ack),
        {hex(bytes(card))},
        ""},
+      {"a piece whose rest never came is not joined to the reply after it",
+       bytes("02 11 22 33"),
+       bytes("02 00 03 00 41 42 00 03"),
+       bytes("02 00 03 00 41 42 00 03"),
+       {},
+       ""},
+      {"a piece whose rest begins with 02 is joined by it",
+       bytes("02"),
+       bytes("02 03 02 03 55 03") + bytes(ack),
+       bytes(ack),
+       {"02020302035503"},
+       ""},
       {"a kept piece whose rest never came is not put in front",
        bytes("02 4B 0F"),
        bytes(ack),
@@ -221,12 +233,41 @@ TEST(HfTraffic, AReplyIsTakenWithoutTheCardFramesAroundIt) {
 // Passive: no receiver runs, but the switch to the Initiative mode starts
 // one, and the reader sends card frames the moment it has acknowledged.
 TEST(HfTraffic, TheStartOfACardFrameAfterTheReplyIsNoPartOfIt) {
+  const char* const card_00 = "02 00 22 33 44 55 03";
+  struct row {
+    const char* card;
+    std::size_t cut;
+  } const rows[] = {{card, 1}, {card, 3}, {card_00, 1}, {card_00, 2}, {card_00, 3}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.card) + " cut after byte " + std::to_string(r.cut));
+    hf_traffic line;
+    const std::string frame = bytes(r.card);
+    line.received(bytes(ack) + frame.substr(0, r.cut));
+    EXPECT_EQ(hex(line.take_reply_side(true).bytes), hex(bytes(ack)));
+    line.collect_card_frames(true);
+    line.received(frame.substr(r.cut));
+    EXPECT_EQ(hex_all(line.take_card_frames(false)), strings{hex(frame)});
+  }
+}
+
+// A piece of a card frame that an earlier reader left, its rest never
+// come, and the poll reply after it, as the gatherer takes it byte by byte.
+TEST(HfTraffic, TheGathererDoesNotJoinAStalePieceToTheReply) {
   hf_traffic line;
-  line.received(bytes(ack) + bytes("02 4B 0F"));
-  EXPECT_EQ(hex(line.take_reply_side(true).bytes), hex(bytes(ack)));
   line.collect_card_frames(true);
-  line.received(bytes("2A 91 F5 03"));
-  EXPECT_EQ(hex_all(line.take_card_frames(false)), strings{hex(bytes(card))});
+  line.received(bytes("02 11 22 33"));
+  line.new_reader();
+  const std::string reply = bytes("02 00 03 00 41 42 00 03");
+  std::string frame;
+  hf_traffic::frame_result result = hf_traffic::frame_result::none;
+  for (std::size_t fed = 0; fed < reply.size(); ++fed) {
+    EXPECT_EQ(result, hf_traffic::frame_result::none) << fed;
+    line.received(reply.substr(fed, 1));
+    result = line.take_reply_frame(frame);
+  }
+  EXPECT_EQ(result, hf_traffic::frame_result::whole);
+  EXPECT_EQ(hex(frame), hex(reply));
+  EXPECT_TRUE(line.take_card_frames(false).empty());
 }
 
 TEST(HfTraffic, WhatAReplyReaderTakesIsBounded) {

@@ -93,8 +93,10 @@ TEST_F(SendCom, AfterTheFrameOnlyCountsAndSingleByteReads) {
 }
 
 TEST_F(SendCom, ReadsEveryWaitingByteWhateverTheCount) {
-  reply_after_frame({0x02, 0x00, 0x02, 0x00, 0x80, 0x82, 0x03, 0x02, 0x00});
-  EXPECT_EQ(reader_link::gf_sendcom(1, "00020080"), "020002008082030200");
+  reply_after_frame({0x02, 0x00, 0x02, 0x00, 0x80, 0x82, 0x03, 0x41, 0xFF});
+  EXPECT_EQ(reader_link::gf_sendcom(1, "00020080"),
+            "02000200808203"
+            "41FF");
 }
 
 TEST_F(SendCom, BytesComeBackAsTwoUpperCaseDigits) {

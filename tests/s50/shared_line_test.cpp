@@ -201,18 +201,26 @@ TEST_F(shared_line, ACardFrameAheadOfTheFirstReplyOfAModeSwitchShows) {
 // frame at once; the piece of it that comes with the acknowledgement is no
 // part of the reply, and the receiver that the switch starts logs it.
 TEST_F(shared_line, ACardFrameBegunRightAfterTheSwitchToInitiativeShows) {
-  card.set_initiative(false);
-  open_port();
-  ASSERT_EQ(window->il_mode, 1);
-  window->mle_1.set_text("");
-  const sim::frame& f = presented.frame;
-  behind.assign(f.begin(), f.begin() + 3);
-  click(s50().rb_2);
-  EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(window->il_mode, 2);
-  arrive(sim::frame(f.begin() + 3, f.end()));
-  receiver_tick();
-  EXPECT_EQ(presented_lines(), 1) << window->mle_1.text();
+  for (const presented_card& c : cards_presented) {
+    for (const std::ptrdiff_t cut : {1, 2, 3}) {
+      SCOPED_TRACE("card " + c.number + " cut after byte " + std::to_string(cut));
+      presented = c;
+      card.set_initiative(false);
+      open_window();
+      open_port();
+      ASSERT_EQ(window->il_mode, 1);
+      window->mle_1.set_text("");
+      messages.clear();
+      const sim::frame& f = presented.frame;
+      behind.assign(f.begin(), f.begin() + cut);
+      click(s50().rb_2);
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(window->il_mode, 2);
+      arrive(sim::frame(f.begin() + cut, f.end()));
+      receiver_tick();
+      EXPECT_EQ(presented_lines(), 1) << window->mle_1.text();
+    }
+  }
 }
 
 // A long run: polling at 0.25 s in the Initiative mode, the receiver ticking

@@ -42,9 +42,10 @@ class hf_traffic {
   void forget_card_frames() { cards_.clear(); }
 
   // For a command's exchange, once it has waited: everything received that
-  // is not a card frame.  Card frames go to the receiver, and so does the
-  // start of one that is still arriving, while it runs: after the reply,
-  // where no reply can begin, or where it is too short to tell (02, 02 00).
+  // is not a card frame.  Card frames go to the receiver; so does the start
+  // of one that is still arriving after the reply, and while the receiver
+  // runs also one where no reply can begin or it is too short to tell (02,
+  // 02 00).
   // At most max_reply_bytes are given; what comes beyond is dropped.  Bytes
   // left from an earlier reader that make no unit are dropped rather than
   // put in front of this reply.  settle: the exchange waits no longer, so a
@@ -87,6 +88,12 @@ class hf_traffic {
 
  private:
   reply_side take(bool settle, reply_side out);
+  // A piece that earlier readers left (the start of a card frame, say)
+  // joins the bytes after it, its rest, unless a reply begins right after
+  // it (02 00): then its rest never came, and it is stale, dropped rather
+  // than read into the reply.  Undecided while only 02 has come after it.
+  enum class carried_piece { none, stale, undecided };
+  carried_piece piece_before_reply() const;
   void keep_card_frame(std::string frame);
   void consume(std::size_t count);
 
