@@ -55,10 +55,12 @@ hf_traffic::reply_side hf_traffic::take(bool settle, reply_side out) {
     out.bytes.append(bytes, 0, max_reply_side - std::min(max_reply_side, out.bytes.size()));
   };
   while (!stream_.empty()) {
-    if (const carried_piece p = piece_before_reply(); p != carried_piece::none) {
-      if (p == carried_piece::undecided && !settle) return out;
+    // A reader that waits no longer takes an undecided piece as joined.
+    if (const carried_piece p = piece_before_reply(); p == carried_piece::stale) {
       consume(carried_);
       continue;
+    } else if (p == carried_piece::undecided && !settle) {
+      return out;
     }
     const std::string_view front(stream_);
     const hf_unit u = settle ? settled_hf_unit(front) : first_hf_unit(front);
@@ -94,12 +96,25 @@ hf_traffic::reply_side hf_traffic::take(bool settle, reply_side out) {
 
 hf_traffic::carried_piece hf_traffic::piece_before_reply() const {
   if (carried_ == 0 || carried_ >= stream_.size()) return carried_piece::none;
-  const hf_unit front = first_hf_unit(stream_);
+  const std::string_view all(stream_);
+  const hf_unit front = first_hf_unit(all);
   if (front.kind != hf_unit_kind::partial && front.size <= carried_) return carried_piece::none;
-  const std::string_view after = std::string_view(stream_).substr(carried_);
+  // Only a reply that begins right after the piece, whole and with its
+  // check byte right, tells that the piece's rest never came.
+  const std::string_view after = all.substr(carried_);
   if (static_cast<std::uint8_t>(after[0]) != 0x02) return carried_piece::none;
-  if (after.size() == 1) return carried_piece::undecided;
-  return static_cast<std::uint8_t>(after[1]) == 0x00 ? carried_piece::stale : carried_piece::none;
+  if (after.size() > 1 && static_cast<std::uint8_t>(after[1]) != 0x00) return carried_piece::none;
+  const hf_unit next = first_hf_unit(after);
+  if (next.kind == hf_unit_kind::reply) return carried_piece::stale;
+  if (next.kind != hf_unit_kind::partial) return carried_piece::none;
+  // And a whole unit after the piece joined to its rest, that it was one.
+  if (front.kind != hf_unit_kind::partial && front.size < all.size()) {
+    const hf_unit joined_next = first_hf_unit(all.substr(front.size));
+    if (joined_next.kind == hf_unit_kind::reply || joined_next.kind == hf_unit_kind::card_frame) {
+      return carried_piece::none;
+    }
+  }
+  return carried_piece::undecided;
 }
 
 bool hf_traffic::reply_received() const {

@@ -185,6 +185,24 @@ TEST(HfTraffic, AReplyIsTakenWithoutTheCardFramesAroundIt) {
        bytes("02 00 03 00 41 42 00 03"),
        {},
        ""},
+      {"a piece whose rest begins with 02 00 is joined by it",
+       bytes("02"),
+       bytes("02 00 33 44 55 03") + bytes(ack),
+       bytes(ack),
+       {"02020033445503"},
+       ""},
+      {"a longer piece whose rest begins with 02 00 is joined by it",
+       bytes("02 11"),
+       bytes("02 00 44 55 03") + bytes(ack),
+       bytes(ack),
+       {"02110200445503"},
+       ""},
+      {"a late reply cut after 02 00 is joined by its rest, not waited on",
+       bytes("02 00"),
+       bytes("02 00 80 82 03") + bytes(ack),
+       bytes(ack) + bytes(ack),
+       {},
+       ""},
       {"a piece whose rest begins with 02 is joined by it",
        bytes("02"),
        bytes("02 03 02 03 55 03") + bytes(ack),
@@ -223,8 +241,10 @@ TEST(HfTraffic, AReplyIsTakenWithoutTheCardFramesAroundIt) {
     line.received(r.earlier);
     line.new_reader();
     line.received(r.read);
+    const bool waited_enough = line.reply_received();
     const hf_traffic::reply_side side = line.take_reply_side(true);
     EXPECT_EQ(hex(side.bytes), hex(r.reply));
+    EXPECT_EQ(waited_enough, side.whole) << "the wait ends once a whole reply is in";
     EXPECT_EQ(hex(line.unread()), hex(r.left));
     EXPECT_EQ(hex_all(line.take_card_frames(false)), r.cards);
   }
@@ -252,22 +272,42 @@ TEST(HfTraffic, TheStartOfACardFrameAfterTheReplyIsNoPartOfIt) {
 
 // A piece of a card frame that an earlier reader left, its rest never
 // come, and the poll reply after it, as the gatherer takes it byte by byte.
-TEST(HfTraffic, TheGathererDoesNotJoinAStalePieceToTheReply) {
-  hf_traffic line;
-  line.collect_card_frames(true);
-  line.received(bytes("02 11 22 33"));
-  line.new_reader();
-  const std::string reply = bytes("02 00 03 00 41 42 00 03");
-  std::string frame;
-  hf_traffic::frame_result result = hf_traffic::frame_result::none;
-  for (std::size_t fed = 0; fed < reply.size(); ++fed) {
-    EXPECT_EQ(result, hf_traffic::frame_result::none) << fed;
-    line.received(reply.substr(fed, 1));
-    result = line.take_reply_frame(frame);
+TEST(HfTraffic, TheGathererJoinsAPieceOnlyToItsRest) {
+  struct row {
+    const char* name;
+    const char* piece;
+    std::string read;  // fed one byte at a time
+    std::string reply;
+    strings cards;
+  } const rows[] = {
+      {"a stale piece before the reply",
+       "02 11 22 33",
+       bytes("02 00 03 00 41 42 00 03"),
+       bytes("02 00 03 00 41 42 00 03"),
+       {}},
+      {"a piece whose rest begins with 02 00",
+       "02",
+       bytes("02 00 33 44 55 03") + poll_reply,
+       poll_reply,
+       {"02020033445503"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    hf_traffic line;
+    line.collect_card_frames(true);
+    line.received(bytes(r.piece));
+    line.new_reader();
+    std::string frame;
+    hf_traffic::frame_result result = hf_traffic::frame_result::none;
+    for (std::size_t fed = 0; fed < r.read.size(); ++fed) {
+      EXPECT_EQ(result, hf_traffic::frame_result::none) << fed;
+      line.received(r.read.substr(fed, 1));
+      result = line.take_reply_frame(frame);
+    }
+    EXPECT_EQ(result, hf_traffic::frame_result::whole);
+    EXPECT_EQ(hex(frame), hex(r.reply));
+    EXPECT_EQ(hex_all(line.take_card_frames(false)), r.cards);
   }
-  EXPECT_EQ(result, hf_traffic::frame_result::whole);
-  EXPECT_EQ(hex(frame), hex(reply));
-  EXPECT_TRUE(line.take_card_frames(false).empty());
 }
 
 TEST(HfTraffic, WhatAReplyReaderTakesIsBounded) {

@@ -89,9 +89,11 @@ class hf_traffic {
  private:
   reply_side take(bool settle, reply_side out);
   // A piece that earlier readers left (the start of a card frame, say)
-  // joins the bytes after it, its rest, unless a reply begins right after
-  // it (02 00): then its rest never came, and it is stale, dropped rather
-  // than read into the reply.  Undecided while only 02 has come after it.
+  // joins the bytes after it, its rest, unless a whole reply with its check
+  // byte right begins right after it: then its rest never came, and it is
+  // stale, dropped rather than read into the reply.  Undecided while that
+  // reply may still come whole and the piece joined to its rest is not yet
+  // followed by a whole unit; a reader that waits no longer joins it.
   enum class carried_piece { none, stale, undecided };
   carried_piece piece_before_reply() const;
   void keep_card_frame(std::string frame);
