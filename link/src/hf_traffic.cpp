@@ -63,19 +63,22 @@ hf_traffic::reply_side hf_traffic::take(bool settle, reply_side out) {
       return out;
     }
     const std::string_view front(stream_);
-    const hf_unit u = settle ? settled_hf_unit(front) : first_hf_unit(front);
+    hf_unit u = first_hf_unit(front);
+    if (u.kind == hf_unit_kind::partial) {
+      // After the reply it is the start of a card frame, no part of the
+      // reply: it waits, for the receiver if it runs or starts now (as
+      // after a switch to the Initiative mode).  So it is, while the
+      // receiver runs, where no reply can begin or it is too short to
+      // tell.  Otherwise a reply still arriving, taken as it stands.
+      if (!settle || out.whole ||
+          (collecting_ && (!may_begin_reply(front) || no_length_yet(front)))) {
+        return out;
+      }
+      u = settled_hf_unit(front);
+    }
     const std::string bytes(front.substr(0, u.size));
     switch (u.kind) {
       case hf_unit_kind::partial:
-        // After the reply it is the start of a card frame, no part of the
-        // reply: it waits, for the receiver if it runs or starts now (as
-        // after a switch to the Initiative mode).  So it is, while the
-        // receiver runs, where no reply can begin or it is too short to
-        // tell.  Otherwise a reply still arriving, taken as it stands.
-        if (!settle || out.whole ||
-            (collecting_ && (!may_begin_reply(front) || no_length_yet(front)))) {
-          return out;
-        }
         keep(stream_);
         consume(stream_.size());
         return out;
@@ -104,13 +107,13 @@ hf_traffic::carried_piece hf_traffic::piece_before_reply() const {
   const std::string_view after = all.substr(carried_);
   if (static_cast<std::uint8_t>(after[0]) != 0x02) return carried_piece::none;
   if (after.size() > 1 && static_cast<std::uint8_t>(after[1]) != 0x00) return carried_piece::none;
-  const hf_unit next = first_hf_unit(after);
-  if (next.kind == hf_unit_kind::reply) return carried_piece::stale;
-  if (next.kind != hf_unit_kind::partial) return carried_piece::none;
+  if (begins_checked_reply(after)) return carried_piece::stale;
+  if (first_hf_unit(after).kind != hf_unit_kind::partial) return carried_piece::none;
   // And a whole unit after the piece joined to its rest, that it was one.
   if (front.kind != hf_unit_kind::partial && front.size < all.size()) {
-    const hf_unit joined_next = first_hf_unit(all.substr(front.size));
-    if (joined_next.kind == hf_unit_kind::reply || joined_next.kind == hf_unit_kind::card_frame) {
+    const std::string_view joined_next = all.substr(front.size);
+    if (begins_checked_reply(joined_next) ||
+        first_hf_unit(joined_next).kind == hf_unit_kind::card_frame) {
       return carried_piece::none;
     }
   }
@@ -173,8 +176,12 @@ std::vector<std::string> hf_traffic::take_card_frames(bool brought_nothing) {
   std::vector<std::string> frames(cards_.begin(), cards_.end());
   cards_.clear();
   while (!stream_.empty()) {
-    const hf_unit u = settled_hf_unit(stream_);
+    // A start that may still become a card frame waits for its rest, even
+    // where its bytes could also be taken for a short reply now.
+    const hf_unit first = first_hf_unit(stream_);
+    const hf_unit u = first.kind == hf_unit_kind::partial ? settled_hf_unit(stream_) : first;
     if (u.kind == hf_unit_kind::partial) break;
+    if (u.kind != hf_unit_kind::card_frame && first.may_be_card_frame) break;
     if (u.kind == hf_unit_kind::card_frame) frames.push_back(stream_.substr(0, u.size));
     consume(u.size);
   }

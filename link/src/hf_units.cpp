@@ -92,4 +92,8 @@ hf_unit settled_hf_unit(std::string_view bytes) {
   return first;
 }
 
+bool begins_checked_reply(std::string_view bytes) {
+  return !bytes.empty() && at(bytes, 0) == start_byte && fit_reply(bytes).how == fit::whole;
+}
+
 }  // namespace reader_link

@@ -47,4 +47,8 @@ hf_unit first_hf_unit(std::string_view bytes);
 // partial only where no unit is whole yet.
 hf_unit settled_hf_unit(std::string_view bytes);
 
+// Whether bytes begin with a whole reply whose end byte and check byte are
+// right: the one proof that they are a reply, whatever else they may be.
+bool begins_checked_reply(std::string_view bytes);
+
 }  // namespace reader_link
