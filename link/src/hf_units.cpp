@@ -41,6 +41,14 @@ fit fit_card_frame(std::string_view bytes) {
   return at(bytes, card_frame_size - 1) == end_byte ? fit::whole : fit::impossible;
 }
 
+}  // namespace
+
+bool begins_checked_reply(std::string_view bytes) {
+  return !bytes.empty() && at(bytes, 0) == start_byte && fit_reply(bytes).how == fit::whole;
+}
+
+namespace {
+
 // Whether a whole unit begins right after the seven bytes of a card frame:
 // a reply whose check byte is right, or another card frame.  Then the
 // seven were a card frame and not the start of a longer reply, which would
@@ -49,7 +57,7 @@ bool whole_unit_follows(std::string_view bytes) {
   if (bytes.size() <= card_frame_size) return false;
   const std::string_view next = bytes.substr(card_frame_size);
   if (at(next, 0) != start_byte) return false;
-  return fit_reply(next).how == fit::whole || fit_card_frame(next) == fit::whole;
+  return begins_checked_reply(next) || fit_card_frame(next) == fit::whole;
 }
 
 hf_unit unit(hf_unit_kind kind, std::size_t size) { return {kind, size, false}; }
@@ -90,10 +98,6 @@ hf_unit settled_hf_unit(std::string_view bytes) {
     return unit(reply.broken ? hf_unit_kind::broken_reply : hf_unit_kind::reply, reply.size);
   }
   return first;
-}
-
-bool begins_checked_reply(std::string_view bytes) {
-  return !bytes.empty() && at(bytes, 0) == start_byte && fit_reply(bytes).how == fit::whole;
 }
 
 }  // namespace reader_link

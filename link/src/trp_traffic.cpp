@@ -15,9 +15,9 @@ constexpr std::size_t max_waiting_scan_text = 64 * 1024;
 // bytes); a longer length is no frame's.
 constexpr std::size_t max_frame_data = 16;
 
-// A scan holds whatever bytes the reader sends before its CR LF; only the
-// control characters (which begin the reader's frames) are not taken as
-// scan text, but for CR and LF.
+// A scan holds whatever bytes the reader sends before its CR LF.  Only the
+// control characters other than CR and LF (which begin the reader's
+// frames) are not taken as scan text.
 bool is_scan_text(char c) {
   const auto b = static_cast<unsigned char>(c);
   return b == '\r' || b == '\n' || b >= 0x20;

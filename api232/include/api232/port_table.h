@@ -29,8 +29,9 @@
 // one that reappears under the path of a device gone is a newcomer, even
 // when no look came between: the kernel hands a freed ttyUSB0 to whichever
 // adapter comes next, and the number that the port list showed for the old
-// one must not open it.  Each open and listing looks again.  API232_PORTS is taken as given; it is
-// parsed again only when its text changes, which only tests do.
+// one must not open it.  Each open and listing looks again.  API232_PORTS
+// is taken as given; it is parsed again only when its text changes, which
+// only tests do.
 #pragma once
 
 #include <string>

@@ -45,15 +45,14 @@ class hf_traffic {
   // is not a card frame.  Card frames go to the receiver; so does the start
   // of one that is still arriving after the reply, and while the receiver
   // runs also one where no reply can begin or it is too short to tell (02,
-  // 02 00).
-  // At most max_reply_bytes are given; what comes beyond is dropped.  Bytes
-  // left from an earlier reader that make no unit are dropped rather than
-  // put in front of this reply.  settle: the exchange waits no longer, so a
-  // reply still arriving is taken as it stands.
+  // 02 00).  At most max_reply_bytes are given; what comes beyond is
+  // dropped.  Bytes left from an earlier reader that make no unit are
+  // dropped rather than put in front of this reply.  settle: the exchange
+  // waits no longer, so a reply still arriving is taken as it stands.
   reply_side take_reply_side(bool settle);
   // What follows a reply that has been taken: dropped, but for the card
-  // frames and the start of one still arriving, which go to the receiver
-  // while it runs.
+  // frames, which go to the receiver while it runs, and the start of one
+  // still arriving, which waits for it.
   void drop_after_reply();
   // Whether a whole reply has been received and not taken.
   bool reply_received() const;

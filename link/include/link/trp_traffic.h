@@ -37,8 +37,8 @@ class trp_traffic {
   // For the command link, once it has read: everything received that is no
   // scan text.  Scan text (any byte but a control character; CR and LF are
   // scan text) goes to the receiver, also a scan whose rest is still to
-  // come.  settle: the link
-  // waits no longer, so a frame still arriving is taken as it stands.
+  // come.  settle: the link waits no longer, so a frame still arriving is
+  // taken as it stands.
   reply_side take_reply_side(bool settle);
   bool reply_received() const;
 
